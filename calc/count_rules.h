@@ -1,0 +1,39 @@
+// The rules that keep a row's count box, its count and its wrong-count label
+// consistent. They hold no state: everything lies in the box and the label.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "cells.h"
+
+namespace cet6 {
+
+inline constexpr char16_t kBackspace = 8;
+
+// Lets digits and backspace through; any other character code becomes 0,
+// which discards the character.
+char16_t FilterCountKey(char16_t code);
+
+// Reads a count box's text as a 16-bit count. Typed text is digits only, but
+// pasted text is not filtered, so this reads what a person would mean:
+// surrounding blanks are ignored, full-width digits and signs count as their
+// ASCII forms, and the number is the optional sign and the digits that open
+// the text ("7.5" reads 7, "１２" reads 12). A number beyond 16 bits reads as
+// the nearest 16-bit bound; text that does not open with a number reads 0.
+std::int16_t ReadCountText(std::u16string_view text);
+
+// The count limited to 0..maximum; the label shows maximum - result, or the
+// writing row's fixed caption.
+std::int16_t ClampCount(std::int16_t count, std::int16_t maximum, WrongCountLabel& label);
+
+// Rewrites the box as the plain decimal form of its count within 0..maximum,
+// writes the label and puts the caret at the end. An empty box becomes "0";
+// its label follows when that write is handled as a change of the box.
+void NormalizeCountText(CountBox& box, std::int16_t maximum, WrongCountLabel& label);
+
+// The spinner's steps: the count one up or down, never past the bounds.
+std::int16_t StepCountUp(std::int16_t maximum, std::int16_t count, WrongCountLabel& label);
+std::int16_t StepCountDown(std::int16_t maximum, std::int16_t count, WrongCountLabel& label);
+
+}  // namespace cet6

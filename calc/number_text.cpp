@@ -1,0 +1,99 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace cet6 {
+namespace {
+
+constexpr bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+std::u16string FormatWholeNumber(std::int64_t value) {
+  char buffer[24];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  (void)error;  // 24 characters hold every 64-bit number
+  return std::u16string(buffer, end);
+}
+
+std::optional<std::u16string> FormatOneDecimal(double value, char16_t separator) {
+  // Keeps the tenths well inside the range where a double holds every integer.
+  constexpr double kLargestTenths = 0x1p50;
+  if (!std::isfinite(value) || std::fabs(value) * 10 >= kLargestTenths) return std::nullopt;
+  const double magnitude = std::fabs(value);
+  // tenths = round-half-away(magnitude * 10), decided on the exact product,
+  // which is product + error (fma recovers the error of the rounded product).
+  const double product = magnitude * 10;
+  const double error = std::fma(magnitude, 10, -product);
+  double tenths = std::nearbyint(product);
+  const double offset = product - tenths;  // exact: the two are close
+  if (offset > 0.5 || (offset == 0.5 && error >= 0)) {
+    tenths += 1;
+  } else if (offset < -0.5 || (offset == -0.5 && error < 0)) {
+    tenths -= 1;
+  }
+  const auto whole = static_cast<std::int64_t>(tenths);
+  std::u16string text = (value < 0 && whole != 0) ? u"-" : u"";
+  text += FormatWholeNumber(whole / 10);
+  text += separator;
+  text += static_cast<char16_t>(u'0' + whole % 10);
+  return text;
+}
+
+std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator) {
+  // Checked here to the form "[-]digits[<separator>digits]", then handed to
+  // from_chars, which rounds to nearest and ignores the C locale.
+  constexpr std::size_t kLongest = 64;
+  if (text.empty() || text.size() > kLongest) return std::nullopt;
+  char ascii[kLongest];
+  std::size_t length = 0;
+  std::size_t position = 0;
+  if (text[0] == u'-') ascii[length++] = '-', ++position;
+  std::size_t integerDigits = 0;
+  for (; position < text.size() && IsAsciiDigit(text[position]); ++position, ++integerDigits) {
+    ascii[length++] = static_cast<char>(text[position]);
+  }
+  if (integerDigits == 0) return std::nullopt;
+  if (position < text.size()) {
+    if (text[position] != separator) return std::nullopt;
+    ascii[length++] = '.';
+    ++position;
+    std::size_t fractionDigits = 0;
+    for (; position < text.size() && IsAsciiDigit(text[position]); ++position, ++fractionDigits) {
+      ascii[length++] = static_cast<char>(text[position]);
+    }
+    if (fractionDigits == 0 || position != text.size()) return std::nullopt;
+  }
+  double value = 0;
+  auto [end, error] = std::from_chars(ascii, ascii + length, value);
+  if (error != std::errc() || end != ascii + length || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int16_t> ParsePlainCount(std::u16string_view text) {
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  if (text.size() > 1 && text[0] == u'0') return std::nullopt;
+  std::int32_t value = 0;
+  for (char16_t c : text) {
+    if (!IsAsciiDigit(c)) return std::nullopt;
+    value = value * 10 + (c - u'0');
+  }
+  if (value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
+  return static_cast<std::int16_t>(value);
+}
+
+std::optional<std::int16_t> RoundHalfToEven16(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  double nearest = std::floor(value);
+  const double fraction = value - nearest;  // exact for doubles of this size
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(nearest, 2) != 0)) nearest += 1;
+  if (nearest < std::numeric_limits<std::int16_t>::min() ||
+      nearest > std::numeric_limits<std::int16_t>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<std::int16_t>(nearest);
+}
+
+}  // namespace cet6

@@ -1,0 +1,32 @@
+// Numbers as the sheet shows them. Every conversion takes the user's decimal
+// separator so that what is written is read back the same way.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cet6 {
+
+// Digits only, with a leading minus for negative numbers.
+std::u16string FormatWholeNumber(std::int64_t value);
+
+// One decimal place, a half rounded away from zero on the exact value of the
+// double (45.25 gives "45.3"), always with the one digit after the separator.
+// Nothing for a value that is not finite or too large to format exactly.
+std::optional<std::u16string> FormatOneDecimal(double value, char16_t separator);
+
+// Decimal text ("-12", "45.3" or "45,3" under a comma separator) to the nearest
+// double; nothing for any other text.
+std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator);
+
+// The plain decimal form of a non-negative 16-bit count: digits only, no sign,
+// no leading zero, "0" for zero. Nothing for any other text.
+std::optional<std::int16_t> ParsePlainCount(std::u16string_view text);
+
+// Nearest whole number, a half going to the even neighbour; nothing when that
+// lies outside the 16-bit range or the value is not finite.
+std::optional<std::int16_t> RoundHalfToEven16(double value);
+
+}  // namespace cet6

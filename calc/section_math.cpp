@@ -1,0 +1,89 @@
+#include "section_math.h"
+
+#include <cmath>
+
+#include "number_text.h"
+
+namespace cet6 {
+namespace {
+
+// Carries a fault through a chain of double steps: once a step is not finite,
+// or divides by zero, every later step yields nothing.
+class CheckedDouble {
+ public:
+  CheckedDouble(double value)
+      : value_(value), valid_(std::isfinite(value)) {}  // NOLINT: implicit by design
+
+  friend CheckedDouble operator+(CheckedDouble a, CheckedDouble b) {
+    return Step(a.value_ + b.value_, a, b, true);
+  }
+  friend CheckedDouble operator-(CheckedDouble a, CheckedDouble b) {
+    return Step(a.value_ - b.value_, a, b, true);
+  }
+  friend CheckedDouble operator*(CheckedDouble a, CheckedDouble b) {
+    return Step(a.value_ * b.value_, a, b, true);
+  }
+  friend CheckedDouble operator/(CheckedDouble a, CheckedDouble b) {
+    return Step(a.value_ / b.value_, a, b, b.value_ != 0);
+  }
+
+  std::optional<double> value() const { return valid_ ? std::optional(value_) : std::nullopt; }
+
+ private:
+  static CheckedDouble Step(double result, CheckedDouble a, CheckedDouble b, bool allowed) {
+    CheckedDouble next(result);
+    next.valid_ = next.valid_ && a.valid_ && b.valid_ && allowed;
+    return next;
+  }
+
+  double value_;
+  bool valid_;
+};
+
+}  // namespace
+
+std::optional<double> RawScore(std::span<const std::int16_t> counts,
+                               std::span<const double> pointsPerItem) {
+  if (counts.size() != pointsPerItem.size()) return std::nullopt;
+  std::int16_t halfPoints = 0;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const double halvesPerItem = pointsPerItem[i] * 2;
+    if (halvesPerItem != std::trunc(halvesPerItem) || std::fabs(halvesPerItem) > 0x7fff) {
+      return std::nullopt;
+    }
+    std::int16_t term = 0;
+    if (__builtin_mul_overflow(static_cast<std::int16_t>(halvesPerItem), counts[i], &term) ||
+        __builtin_add_overflow(halfPoints, term, &halfPoints)) {
+      return std::nullopt;
+    }
+  }
+  return halfPoints * 0.5;
+}
+
+std::optional<double> ScaledSectionScore(const SectionSpec& section, double raw) {
+  const CheckedDouble m = section.rawMaximum;
+  const CheckedDouble halfOfM = m / 2;
+  // Two segments meeting at (knee, M / 2); the knee itself takes the upper one.
+  CheckedDouble slope = 0;
+  CheckedDouble offset = 0;
+  if (raw < section.knee) {
+    slope = halfOfM / section.knee;
+  } else {
+    slope = halfOfM / (m - section.knee);
+    offset = m * (1 - slope);
+  }
+  const CheckedDouble mapped = raw * slope + offset;
+  const CheckedDouble standard =
+      (mapped - section.mean) / section.spread * kStandardScoreUnit + kStandardScoreCentre;
+  return (standard * section.share).value();
+}
+
+std::optional<std::int16_t> TotalScore(const std::array<double, kSectionCount>& shownScores) {
+  CheckedDouble total(shownScores[0]);
+  for (std::size_t i = 1; i < kSectionCount; ++i) total = total + shownScores[i];
+  const auto sum = total.value();
+  if (!sum) return std::nullopt;
+  return RoundHalfToEven16(*sum);
+}
+
+}  // namespace cet6

@@ -1,0 +1,83 @@
+// Writing and reading numbers under the user's decimal separator.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "number_text.h"
+
+namespace cet6 {
+namespace {
+
+TEST(FormatOneDecimal, RoundsTheExactValueHalfAwayFromZero) {
+  struct Case {
+    double value;
+    std::u16string shown;
+  };
+  for (const auto& [value, shown] : {
+           Case{45.25, u"45.3"},
+           Case{73.25, u"73.3"},
+           Case{-45.25, u"-45.3"},
+           Case{0.25, u"0.3"},
+           Case{0.05, u"0.1"},  // 0.05 is stored a little above 0.05
+           Case{0.15, u"0.1"},  // and 0.15 a little below 0.15
+           Case{std::nextafter(0.05, 0.0), u"0.0"},
+           Case{0.0, u"0.0"},
+           Case{-0.04, u"0.0"},
+           Case{175, u"175.0"},
+           Case{248.542024, u"248.5"},
+           Case{9.96, u"10.0"},
+       }) {
+    EXPECT_EQ(FormatOneDecimal(value, u'.'), shown) << value;
+  }
+  EXPECT_FALSE(FormatOneDecimal(INFINITY, u'.'));
+  EXPECT_FALSE(FormatOneDecimal(NAN, u'.'));
+  EXPECT_FALSE(FormatOneDecimal(1e300, u'.'));
+}
+
+TEST(DecimalText, RoundTripsUnderEitherSeparator) {
+  for (char16_t separator : {u'.', u','}) {
+    for (double value : {43.5, 101.3, 248.5, 0.0, 106.5}) {
+      const auto text = FormatOneDecimal(value, separator);
+      ASSERT_TRUE(text);
+      EXPECT_NE(text->find(separator), std::u16string::npos);
+      EXPECT_EQ(ParseDecimal(*text, separator), value);
+    }
+  }
+  EXPECT_EQ(ParseDecimal(u"710", u','), 710.0);
+  EXPECT_EQ(ParseDecimal(u"-2,5", u','), -2.5);
+}
+
+TEST(DecimalText, RejectsAnythingElse) {
+  for (std::u16string_view text : {u"", u"-", u".5", u"5.", u"1.2.3", u"1e3", u" 5", u"5 ", u"+5",
+                                   u"—", u"４５.3", u"nan", u"inf", u"0x10"}) {
+    EXPECT_FALSE(ParseDecimal(text, u'.')) << std::u16string(text).size();
+  }
+  EXPECT_FALSE(ParseDecimal(u"45.3", u','));  // written under another separator
+}
+
+TEST(PlainCount, AcceptsOnlyTheCanonicalForm) {
+  EXPECT_EQ(ParsePlainCount(u"0"), 0);
+  EXPECT_EQ(ParsePlainCount(u"20"), 20);
+  EXPECT_EQ(ParsePlainCount(u"32767"), 32767);
+  for (std::u16string_view text :
+       {u"", u"00", u"07", u"-1", u"+1", u" 1", u"1 ", u"32768", u"100000", u"１", u"1.0"}) {
+    EXPECT_FALSE(ParsePlainCount(text));
+  }
+}
+
+TEST(RoundHalfToEven16, SendsExactHalvesToTheEvenNeighbour) {
+  EXPECT_EQ(RoundHalfToEven16(636.5), 636);
+  EXPECT_EQ(RoundHalfToEven16(595.5), 596);
+  EXPECT_EQ(RoundHalfToEven16(408.50000000000006), 409);
+  EXPECT_EQ(RoundHalfToEven16(597.4999999999999), 597);
+  EXPECT_EQ(RoundHalfToEven16(-0.5), 0);
+  EXPECT_EQ(RoundHalfToEven16(-1.5), -2);
+  EXPECT_EQ(RoundHalfToEven16(32767.4), 32767);
+  EXPECT_FALSE(RoundHalfToEven16(32767.5));
+  EXPECT_FALSE(RoundHalfToEven16(-32768.6));
+  EXPECT_FALSE(RoundHalfToEven16(NAN));
+}
+
+}  // namespace
+}  // namespace cet6
