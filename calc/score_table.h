@@ -52,6 +52,10 @@ inline constexpr std::array<RowSpec, kRowCount> kRows{{
     {u"4_1", 3, u"", {15, 1}, {15, 1}, false},
 }};
 
+// Row 3_1, the one row whose rule follows the integrated task.
+inline constexpr std::size_t kTaskRow = 8;
+static_assert(kRows[kTaskRow].dependsOnTask);
+
 // The rule of a row under a task; nullopt for row 3_1 under NoTask.
 std::optional<CountRule> RuleUnder(const RowSpec& row, IntegratedTask task);
 

@@ -1,0 +1,177 @@
+// What typing, pasting and the spinner arrows do to a row, its wrong count,
+// its section score and the total, in the real window.
+#include <QApplication>
+#include <QClipboard>
+
+#include "window_fixture.h"
+
+namespace cet6::testing {
+namespace {
+
+using RowEvents = WindowTest;
+
+// Each case: what the box held, the keys, then the box, the label, the caret,
+// and how many times the box's text changed (the outer change plus the nested
+// one when the clamp rewrote the text).
+TEST_F(RowEvents, TypedDigitThatTheClampChanges) {
+  QSignalSpy changes(box("1_1"), &QLineEdit::textChanged);
+  typeBehind("1_1", "9");
+  EXPECT_EQ(box("1_1")->text(), "8");
+  EXPECT_EQ(text("lbl1_1"), "0");
+  EXPECT_EQ(box("1_1")->cursorPosition(), 1);
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "106.5", "106.5", "710"}));
+}
+
+TEST_F(RowEvents, EmptiedBoxShowsZero) {
+  QSignalSpy changes(box("1_1"), &QLineEdit::textChanged);
+  box("1_1")->setCursorPosition(1);
+  QTest::keyClick(box("1_1"), Qt::Key_Backspace);
+  EXPECT_EQ(box("1_1")->text(), "0");
+  EXPECT_EQ(text("lbl1_1"), "8");
+  EXPECT_EQ(box("1_1")->cursorPosition(), 1);
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(text("lbl1"), "183.2");  // listening raw 27
+}
+
+TEST_F(RowEvents, TypedDigitThatStands) {
+  box("1_3")->setText("1");
+  QSignalSpy changes(box("1_3"), &QLineEdit::textChanged);
+  typeBehind("1_3", "0");
+  EXPECT_EQ(box("1_3")->text(), "10");
+  EXPECT_EQ(text("lbl1_3"), "0");
+  EXPECT_EQ(box("1_3")->cursorPosition(), 2);
+  EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(RowEvents, LeadingZeroIsDroppedAndDigitInFrontIsClamped) {
+  box("1_1")->setText("0");
+  typeBehind("1_1", "5");
+  EXPECT_EQ(box("1_1")->text(), "5");
+  EXPECT_EQ(text("lbl1_1"), "3");
+
+  box("1_1")->setText("8");
+  box("1_1")->setCursorPosition(0);
+  TypeText(box("1_1"), "1");
+  EXPECT_EQ(box("1_1")->text(), "8");
+  EXPECT_EQ(box("1_1")->cursorPosition(), 1);
+}
+
+TEST_F(RowEvents, SpinnerStepsAndStopsAtTheBounds) {
+  QSignalSpy changes(box("1_1"), &QLineEdit::textChanged);
+  clickDown("1_1");
+  EXPECT_EQ(box("1_1")->text(), "7");
+  EXPECT_EQ(text("lbl1_1"), "1");
+  EXPECT_EQ(changes.count(), 1);
+  clickUp("1_1");
+  clickUp("1_1");  // at the maximum: nothing changes
+  EXPECT_EQ(box("1_1")->text(), "8");
+  EXPECT_EQ(text("lbl1_1"), "0");
+  EXPECT_EQ(changes.count(), 2);
+
+  box("1_5")->setText("0");
+  clickDown("1_5");
+  EXPECT_EQ(box("1_5")->text(), "0");
+  EXPECT_EQ(text("lbl1_5"), "3");
+  clickUp("1_5");
+  EXPECT_EQ(box("1_5")->text(), "1");
+  EXPECT_EQ(text("lbl1_5"), "2");
+}
+
+TEST_F(RowEvents, ReadingRowScoredAtItsOwnWeight) {
+  box("2_2")->setText("0");
+  typeBehind("2_2", "9");
+  EXPECT_EQ(box("2_2")->text(), "5");
+  EXPECT_EQ(text("lbl2_2"), "0");
+  clickUp("2_2");
+  EXPECT_EQ(box("2_2")->text(), "5");
+  clickDown("2_2");
+  EXPECT_EQ(box("2_2")->text(), "4");
+  EXPECT_EQ(text("lbl2_2"), "1");
+  EXPECT_EQ(text("lbl2"), "232.2");  // raw 33 of 35
+}
+
+TEST_F(RowEvents, WritingRowKeepsItsCaption) {
+  clickDown("4_1");
+  EXPECT_EQ(text("lbl4_1"), "(自估分)");
+  typeBehind("4_1", "9");
+  EXPECT_EQ(box("4_1")->text(), "15");
+  EXPECT_EQ(text("lbl4_1"), "(自估分)");
+  box("4_1")->setText("");
+  EXPECT_EQ(text("lbl4_1"), "(自估分)");
+  EXPECT_EQ(text("lbl4"), "43.5");
+  EXPECT_EQ(text("lblScore"), "647");
+}
+
+TEST_F(RowEvents, RefusedCharactersChangeNothing) {
+  QSignalSpy changes(box("1_3"), &QLineEdit::textChanged);
+  typeBehind("1_3", "a-. ＋５");
+  QTest::keyClick(box("1_3"), Qt::Key_Return);
+  QTest::keyClick(box("1_3"), Qt::Key_Escape);
+  EXPECT_EQ(box("1_3")->text(), "10");
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_FALSE(box("1_3")->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+TEST_F(RowEvents, EditingKeysKeepTheirEffect) {
+  // Delete carries the text "\x7f" (as under X11) and must still delete.
+  box("1_3")->setCursorPosition(0);
+  QTest::keyClick(box("1_3"), Qt::Key_Delete);
+  EXPECT_EQ(box("1_3")->text(), "0");
+  EXPECT_EQ(text("lbl1_3"), "10");
+
+  box("1_3")->setText("10");
+  QTest::keyClick(box("1_3"), Qt::Key_Home);
+  EXPECT_EQ(box("1_3")->cursorPosition(), 0);
+  QTest::keyClick(box("1_3"), Qt::Key_Right);
+  EXPECT_EQ(box("1_3")->cursorPosition(), 1);
+  QTest::keyClick(box("1_3"), Qt::Key_A, Qt::ControlModifier);
+  TypeText(box("1_3"), "7");
+  EXPECT_EQ(box("1_3")->text(), "7");
+  EXPECT_EQ(text("lbl1_3"), "3");
+}
+
+struct Paste {
+  const char* row;
+  QString pasted;
+  QString shown;
+  QString wrongCount;
+};
+
+TEST_F(RowEvents, PastedTextEndsAsACountInRange) {
+  const Paste pastes[] = {
+      {"1_1", "-3", "0", "8"},           {"1_1", "25", "8", "0"},    {"1_1", "abc", "0", "8"},
+      {"1_1", "7.5", "7", "1"},          {"1_3", "１２", "10", "0"}, {"1_3", "  ６ ", "6", "4"},
+      {"1_3", "99999999999", "10", "0"}, {"1_3", "", "0", "10"},
+  };
+  for (const Paste& paste : pastes) {
+    SCOPED_TRACE(paste.pasted.toStdString());
+    QApplication::clipboard()->setText(paste.pasted);
+    box(paste.row)->selectAll();
+    QTest::keyClick(box(paste.row), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box(paste.row)->text(), paste.shown);
+    EXPECT_EQ(text(qPrintable(QStringLiteral("lbl") + paste.row)), paste.wrongCount);
+  }
+  QApplication::clipboard()->setText("3");
+  box("1_1")->selectAll();
+  QTest::keyClick(box("1_1"), Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(box("1_1")->text(), "3");
+  EXPECT_EQ(text("lbl1_1"), "5");
+}
+
+TEST_F(RowEvents, LabelsSizeThemselvesToTheirCaption) {
+  QLabel* wrong = label("lbl1_3");
+  EXPECT_EQ(wrong->geometry(), QRect(492, 151, 7, 14));
+  box("1_3")->setText("0");
+  EXPECT_EQ(wrong->geometry(), QRect(492, 151, 14, 14));
+  box("1_3")->setText("10");
+  EXPECT_EQ(wrong->geometry(), QRect(492, 151, 7, 14));
+
+  EXPECT_EQ(label("lbl4")->geometry(), QRect(392, 509, 40, 14));
+  box("4_1")->setText("9");
+  EXPECT_EQ(text("lbl4"), "75.0");
+  EXPECT_EQ(label("lbl4")->geometry(), QRect(392, 509, 32, 14));
+}
+
+}  // namespace
+}  // namespace cet6::testing

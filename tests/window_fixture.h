@@ -1,0 +1,71 @@
+// A real calculator window driven through Qt Test's events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "main_window.h"
+#include "spinner.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace cet6::testing {
+
+// Sends one key press and release per character, the character as its text.
+// (QTest::keyClicks only manages Latin-1.)
+void TypeText(QWidget* widget, const QString& text);
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+
+  template <typename Widget = QWidget>
+  Widget* control(const char* name) {
+    auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* box(const char* row) {
+    return control<QLineEdit>(qPrintable(QStringLiteral("txt") + row));
+  }
+  QLabel* label(const char* name) { return control<QLabel>(name); }
+  ui::Spinner* spinner(const char* row) {
+    return control<ui::Spinner>(qPrintable(QStringLiteral("ud") + row));
+  }
+  QComboBox* taskBox() { return control<QComboBox>("cmb"); }
+  QString text(const char* name) { return label(name)->text(); }
+
+  // Types characters behind what the box holds.
+  void typeBehind(const char* row, const QString& keys) {
+    QLineEdit* edit = box(row);
+    edit->setFocus();
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+    TypeText(edit, keys);
+  }
+  void clickUp(const char* row) { QTest::mouseClick(spinner(row)->upButton(), Qt::LeftButton); }
+  void clickDown(const char* row) { QTest::mouseClick(spinner(row)->downButton(), Qt::LeftButton); }
+  // Picks a task from the task box's drop-down list with the mouse.
+  void pickTask(const QString& task);
+  // Types into the task box's field, then commits it with Enter and moves on.
+  void typeTask(const QString& task);
+  void clickRestore() { QTest::mouseClick(control("Image1"), Qt::LeftButton); }
+
+  QStringList sectionTexts() {
+    return {text("lbl1"), text("lbl2"), text("lbl3"), text("lbl4"), text("lblScore")};
+  }
+
+  ui::MainWindow window_;
+};
+
+}  // namespace cet6::testing

@@ -1,0 +1,22 @@
+// An opaque label that keeps its left and top and takes exactly the size of
+// its caption, so its background covers the caption and nothing more.
+#pragma once
+
+#include <QLabel>
+
+namespace cet6::ui {
+
+class CaptionLabel : public QLabel {
+  Q_OBJECT
+ public:
+  CaptionLabel(const QColor& text, const QColor& background, QWidget* parent = nullptr);
+  void setCaption(const QString& caption);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fitCaption();
+};
+
+}  // namespace cet6::ui

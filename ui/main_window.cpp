@@ -1,0 +1,211 @@
+#include "main_window.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QToolButton>
+#include <algorithm>
+
+#include "caption_label.h"
+#include "count_box_edit.h"
+#include "picture_widgets.h"
+#include "pictures.h"
+#include "spinner.h"
+#include "task_box.h"
+#include "window_layout.h"
+
+namespace cet6::ui {
+namespace {
+
+QString ToQString(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The row's question type as a screen reader should say it.
+QString RowTitle(std::size_t row) {
+  static const std::array<const char16_t*, kRowCount> kTitles = {
+      u"短对话",   u"长对话",   u"短文理解",   u"复合式听写单词", u"复合式听写句子", u"快速阅读",
+      u"短句问答", u"篇章阅读", u"综合第一题", u"翻译",           u"写作自估分"};
+  return QString::fromUtf16(kTitles[row]);
+}
+
+char16_t UserDecimalSeparator() {
+  const QString separator = QLocale::system().decimalPoint();
+  return separator.isEmpty() ? u'.' : separator.at(0).unicode();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QString::fromUtf16(kWindowCaption));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientSize);
+  QIcon icon(QStringLiteral(":/icons/cet6-calculator.png"));
+  icon.addFile(QStringLiteral(":/icons/cet6-calculator-256.png"));
+  setWindowIcon(icon);
+  setFont(SongFont(kDefaultFontPixels));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colour::kWindowBackground);
+  setPalette(colours);
+  setAutoFillBackground(true);
+
+  // Controls get their starting contents before any event is connected; the
+  // load step's writes then run the rows' change handling like any other.
+  buildControls();
+  applyStackingAndTabOrder();
+  connectEvents();
+  load();
+  countBoxes_[0]->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls() {
+  // Every control as the table lays it out; sheet cells adapt the ones that
+  // hold the score sheet's state.
+  QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
+  if (classic) classic->setParent(this);
+  SheetCells cells;
+  auto place = [](QWidget* widget, const ControlSpec& spec) {
+    widget->setObjectName(ToQString(spec.name));
+    widget->move(spec.geometry.topLeft());
+    widget->resize(spec.geometry.size());
+  };
+  auto label = [&](const ControlSpec& spec, const QColor& text, const QColor& background,
+                   const QFont& font) {
+    auto* caption = new CaptionLabel(text, background, this);
+    place(caption, spec);
+    caption->setFont(font);
+    caption->setCaption(ToQString(spec.initialText));
+    return caption;
+  };
+
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    const RowSpec& rowSpec = kRows[row];
+    const QString title = RowTitle(row);
+
+    const ControlSpec& boxSpec = ControlNamed(CountBoxName(rowSpec));
+    auto* box = new CountBoxEdit(this);
+    place(box, boxSpec);
+    if (classic) box->setStyle(classic);
+    box->setText(ToQString(boxSpec.initialText));
+    box->setAccessibleName(title + QStringLiteral(" 正确题数"));
+    countBoxes_[row] = box;
+
+    auto* spinner = new Spinner(this);
+    place(spinner, ControlNamed(SpinnerName(rowSpec)));
+    if (classic) {
+      spinner->upButton()->setStyle(classic);
+      spinner->downButton()->setStyle(classic);
+    }
+    spinner->setAccessibleName(title + QStringLiteral(" 增减"));
+    spinners_[row] = spinner;
+
+    const bool writingRow = WrongCountLabelName(rowSpec) == kSelfEstimatedLabelName;
+    auto* wrong =
+        label(ControlNamed(WrongCountLabelName(rowSpec)), colour::kScoreText, colour::kCountColumns,
+              SongFont(writingRow ? kDefaultFontPixels : kLabelFontPixels));
+    wrong->setAccessibleDescription(title + QStringLiteral(" 错题数"));
+    wrongCountLabels_[row] = wrong;
+
+    cells_.push_back(std::make_unique<LineEditCountBox>(box));
+    cells.counts[row] = static_cast<CountBox*>(cells_.back().get());
+    cells_.push_back(std::make_unique<LabelCell>(wrong));
+    cells.wrongCounts[row] = static_cast<WrongCountLabel*>(cells_.back().get());
+  }
+
+  for (std::size_t section = 0; section < kSectionCount; ++section) {
+    const SectionSpec& sectionSpec = kSections[section];
+    auto* score = label(ControlNamed(sectionSpec.labelName), colour::kScoreText,
+                        colour::kCountColumns, SongFont(kLabelFontPixels, true));
+    score->setAccessibleDescription(ToQString(sectionSpec.printedName) + QStringLiteral(" 得分"));
+    sectionLabels_[section] = score;
+    cells_.push_back(std::make_unique<LabelCell>(score));
+    cells.sectionScores[section] = cells_.back().get();
+  }
+
+  totalLabel_ = label(ControlNamed(u"lblScore"), colour::kScoreText, colour::kFooter,
+                      SongFont(kLargeFontPixels, true));
+  totalLabel_->setAccessibleDescription(QStringLiteral("总分"));
+  cells_.push_back(std::make_unique<LabelCell>(totalLabel_));
+  cells.total = cells_.back().get();
+
+  auto* caption = label(ControlNamed(u"Label1"), palette().color(QPalette::ButtonText),
+                        colour::kFooter, SongFont(kLargeFontPixels, true));
+  caption->setAccessibleName(caption->text());
+
+  const ControlSpec& taskSpec = ControlNamed(u"cmb");
+  taskBox_ = new TaskBox(this);
+  place(taskBox_, taskSpec);
+  if (classic) taskBox_->setStyle(classic);
+  taskBox_->setFont(SongFont(kLargeFontPixels, true));
+  taskBox_->addItems({ToQString(kErrorCorrectionName), ToQString(kClozeName)});
+  taskBox_->setCurrentIndex(-1);
+  taskBox_->setEditText(ToQString(taskSpec.initialText));
+  taskBox_->setAccessibleName(QStringLiteral("综合第一题题型"));
+  taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
+  cells_.push_back(std::make_unique<ComboTextCell>(taskBox_));
+  cells.task = cells_.back().get();
+
+  tablePicture_ = new PictureView(kTablePictureSize, DrawTablePicture, this);
+  place(tablePicture_, ControlNamed(u"img"));
+  tablePicture_->setAccessibleName(QStringLiteral("六级成绩计算表"));
+  tablePicture_->hide();
+
+  clozeOverlay_ = new PictureView(kClozeOverlaySize, DrawClozeOverlay, this);
+  place(clozeOverlay_, ControlNamed(u"imgBD"));
+  clozeOverlay_->setAccessibleName(QStringLiteral("完形填空 单题得分0.5 题数20"));
+  clozeOverlay_->hide();
+
+  restoreButton_ = new PictureButton(kRestoreFaceSize, DrawRestoreFace, this);
+  place(restoreButton_, ControlNamed(u"Image1"));
+  restoreButton_->setAccessibleName(QStringLiteral("恢复"));
+  restoreButton_->setAccessibleDescription(QStringLiteral("全部恢复为满分"));
+
+  sheet_ = std::make_unique<ScoreSheet>(cells, UserDecimalSeparator());
+  commands_ = std::make_unique<SheetCommands>(
+      *sheet_, [this](bool show) { clozeOverlay_->setVisible(show); });
+}
+
+void MainWindow::applyStackingAndTabOrder() {
+  for (auto name = kStackingTopFirst.rbegin(); name != kStackingTopFirst.rend(); ++name) {
+    findChild<QWidget*>(ToQString(*name), Qt::FindDirectChildrenOnly)->raise();
+  }
+  std::vector<const ControlSpec*> focusable;
+  for (const ControlSpec& spec : kControls) {
+    if (spec.tabIndex >= 0) focusable.push_back(&spec);
+  }
+  std::sort(focusable.begin(), focusable.end(),
+            [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+  for (std::size_t i = 1; i < focusable.size(); ++i) {
+    setTabOrder(findChild<QWidget*>(ToQString(focusable[i - 1]->name)),
+                findChild<QWidget*>(ToQString(focusable[i]->name)));
+  }
+}
+
+void MainWindow::connectEvents() {
+  for (std::size_t row = 0; row < kRowCount; ++row) {
+    connect(countBoxes_[row], &QLineEdit::textChanged, this,
+            [this, row] { commands_->CountChanged(row); });
+    connect(spinners_[row], &Spinner::upClicked, this, [this, row] { commands_->UpClicked(row); });
+    connect(spinners_[row], &Spinner::downClicked, this,
+            [this, row] { commands_->DownClicked(row); });
+  }
+  connect(taskBox_, &TaskBox::taskPicked, this, [this] { commands_->TaskChosen(); });
+  connect(restoreButton_, &QAbstractButton::clicked, this, &MainWindow::Recover);
+}
+
+void MainWindow::load() {
+  tablePicture_->move(0, 0);
+  tablePicture_->show();
+  taskBox_->show();
+  Recover();
+}
+
+void MainWindow::Recover() { commands_->Recover(); }
+
+}  // namespace cet6::ui

@@ -1,0 +1,22 @@
+// The integrated task box: an editable combo box whose typed text stays as
+// typed and raises nothing. Only a pick from the list (by mouse, or by the
+// arrow keys) is reported.
+#pragma once
+
+#include <QComboBox>
+
+namespace cet6::ui {
+
+class TaskBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit TaskBox(QWidget* parent = nullptr);
+
+ signals:
+  void taskPicked();
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+};
+
+}  // namespace cet6::ui
