@@ -111,26 +111,25 @@ void CentredText(QPainter& p, const QRect& box, const QString& text, const QFont
   p.drawText(box, Qt::AlignCenter, text);
 }
 
-// Text with a white halo: the outline stroked wide in white, then filled.
+// Text with a white halo: the text in white at every offset within the
+// halo's reach, then in its colour on top.
 void HaloText(QPainter& p, const QRect& box, const QString& text, const QFont& font,
-              const QColor& colour, qreal haloWidth) {
-  const QFontMetrics metrics(font);
-  const QRect bounds = metrics.boundingRect(text);
-  const QPointF origin(box.center().x() + 0.5 - metrics.horizontalAdvance(text) / 2.0,
-                       box.center().y() + 0.5 - bounds.center().y());
-  QPainterPath path;
-  path.addText(origin, font, text);
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  p.strokePath(path, QPen(Qt::white, haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.fillPath(path, colour);
-  p.restore();
+              const QColor& colour, int reach) {
+  p.setFont(font);
+  p.setPen(Qt::white);
+  for (int dx = -reach; dx <= reach; ++dx) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      if (dx != 0 || dy != 0) p.drawText(box.translated(dx, dy), Qt::AlignCenter, text);
+    }
+  }
+  p.setPen(colour);
+  p.drawText(box, Qt::AlignCenter, text);
 }
 
 void DrawTitle(QPainter& p) {
   FillRows(p, 1, 528, 1, 44, palette::kTitleBand);
   QFont font = SongFont(20, true);
-  HaloText(p, QRect(1, 1, 528, 44), QString::fromUtf16(kTitle), font, palette::kTitle, 3);
+  HaloText(p, QRect(1, 1, 528, 44), QString::fromUtf16(kTitle), font, palette::kTitle, 1);
   FillRows(p, 1, 528, 45, 46, palette::kRule);
 }
 
@@ -268,7 +267,7 @@ void DrawRestoreFace(QPainter& p) {
   QFont font = SongFont(14, true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
   // Letter spacing also follows the last character; shift it back to centre.
-  HaloText(p, all.adjusted(5, 0, 0, 0), QStringLiteral("恢复"), font, palette::kRestoreText, 2.5);
+  HaloText(p, all.adjusted(5, 0, 0, 0), QStringLiteral("恢复"), font, palette::kRestoreText, 1);
 }
 
 }  // namespace cet6::ui

@@ -1,5 +1,6 @@
 #include "window_layout.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
 #include <stdexcept>
@@ -70,15 +71,34 @@ const ControlSpec& ControlNamed(std::u16string_view name) {
   return *found;
 }
 
+namespace {
+
+// The Song faces in order of preference, narrowed to those installed: asking
+// for a missing family makes every font lookup search for a substitute.
+const QStringList& InstalledSongFamilies() {
+  static const QStringList families = [] {
+    const QStringList preferred = {QStringLiteral("SimSun"),  QStringLiteral("宋体"),
+                                   QStringLiteral("NSimSun"), QStringLiteral("Songti SC"),
+                                   QStringLiteral("STSong"),  QStringLiteral("AR PL UMing CN")};
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : preferred) {
+      if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+    }
+    return found.isEmpty() ? preferred : found;
+  }();
+  return families;
+}
+
+}  // namespace
+
 QFont SongFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("NSimSun"),
-                    QStringLiteral("Songti SC"), QStringLiteral("STSong"),
-                    QStringLiteral("AR PL UMing CN")});
+  font.setFamilies(InstalledSongFamilies());
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(pixelSize);
   if (bold) {
-    QFont regular = font;
+    const QFont regular = font;
     font.setBold(true);
     if (QFontMetrics(font).horizontalAdvance(u'0') ==
         QFontMetrics(regular).horizontalAdvance(u'0')) {

@@ -1,0 +1,139 @@
+// The window's own costs, on the offscreen platform: one typed digit through
+// the real widgets, and start-up to the first shown frame against a bare
+// window of the same size started the same way.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+
+#include "main_window.h"
+
+namespace {
+
+// Digit "9" typed behind "1" in row 1_3: the key filter passes it, "19" is
+// clamped to "10" (a nested change), listening and the total are recomputed
+// twice and the wrong-count label is resized from "9" to "0".
+void BM_TypedDigit(benchmark::State& state) {
+  cet6::ui::MainWindow window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
+  auto* box = window.findChild<QLineEdit*>(QStringLiteral("txt1_3"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    box->setText(QStringLiteral("1"));
+    box->setCursorPosition(1);
+    state.ResumeTiming();
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_9, QStringLiteral("9"), Qt::NoModifier);
+  }
+  if (box->text() != QStringLiteral("10")) state.SkipWithError("the digit was not handled");
+}
+BENCHMARK(BM_TypedDigit)->Unit(benchmark::kMicrosecond);
+
+// Watches for the first paint of a top-level window.
+class FirstPaint : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+template <typename Window>
+void StartUpToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    FirstPaint watcher;
+    {
+      Window window;
+      window.installEventFilter(&watcher);
+      window.resize(530, 600);
+      window.show();
+      // The event that delivers the first paint returns once the whole
+      // window has been painted and flushed.
+      while (!watcher.painted) QCoreApplication::processEvents();
+      state.PauseTiming();
+    }
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_StartUpBareWindow(benchmark::State& state) { StartUpToFirstFrame<QWidget>(state); }
+void BM_StartUpCalculator(benchmark::State& state) {
+  StartUpToFirstFrame<cet6::ui::MainWindow>(state);
+}
+BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpCalculator)->Unit(benchmark::kMicrosecond);
+
+// Whole processes: program start, QApplication, the window, its first frame.
+std::string g_probe;
+
+void RunProbe(benchmark::State& state, const char* which) {
+  for (auto _ : state) {
+    const char* argv[] = {g_probe.c_str(), which, nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, g_probe.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) !=
+        0) {
+      state.SkipWithError("cannot start the probe");
+      return;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the probe failed");
+      return;
+    }
+  }
+}
+void BM_ProcessBareWindow(benchmark::State& state) { RunProbe(state, "bare"); }
+void BM_ProcessCalculator(benchmark::State& state) { RunProbe(state, "calculator"); }
+BENCHMARK(BM_ProcessBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProcessCalculator)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Prints the start-up ratio after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    PrintRatio("Window only, in a running application", "BM_StartUpCalculator",
+               "BM_StartUpBareWindow");
+    PrintRatio("Whole process to first frame", "BM_ProcessCalculator/real_time",
+               "BM_ProcessBareWindow/real_time");
+  }
+
+ private:
+  void PrintRatio(const char* what, const std::string& calculator, const std::string& bare) {
+    if (times_[bare] > 0 && times_[calculator] > 0) {
+      std::printf("%s: calculator / bare window = %.2f\n", what, times_[calculator] / times_[bare]);
+    }
+  }
+
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  g_probe =
+      (QCoreApplication::applicationDirPath() + QStringLiteral("/first_frame_probe")).toStdString();
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
