@@ -1,7 +1,4 @@
-// Every count combination of every section against a second computation
-// written apart from the program's: plain double arithmetic for the score, the
-// C library's exact decimal expansion for the rounding, strtod and the
-// default rounding mode for the total.
+// Every count combination of every section against the reference computation.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -11,42 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "reference_scoring.h"
 #include "test_support.h"
 
 namespace cet6 {
 namespace {
-
-struct Constants {
-  double m, knee, mean, spread, share;
-};
-
-double ReferenceScore(const Constants& c, double raw) {
-  double k, b;
-  if (raw < c.knee) {
-    k = (c.m / 2) / c.knee;
-    b = 0;
-  } else {
-    k = (c.m / 2) / (c.m - c.knee);
-    b = c.m * (1 - k);
-  }
-  const double y = raw * k + b;
-  return ((y - c.mean) / c.spread * 70 + 500) * c.share;
-}
-
-// Rounds on the exact decimal expansion of the double, digit by digit.
-std::string ReferenceOneDecimal(double s) {
-  char exact[400];
-  std::snprintf(exact, sizeof exact, "%.120f", s);
-  std::string digits(exact);
-  const auto point = digits.find('.');
-  std::string kept = digits.substr(0, point) + digits.substr(point + 1, 1);
-  if (digits[point + 2] >= '5') {
-    long tenths = std::strtol(kept.c_str(), nullptr, 10) + 1;
-    kept = std::to_string(tenths);
-  }
-  if (kept.size() < 2) kept.insert(0, "0");
-  return kept.substr(0, kept.size() - 1) + "." + kept.substr(kept.size() - 1);
-}
 
 std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
@@ -63,6 +29,8 @@ void ForEachCombination(const std::vector<int>& maxima, Visit visit) {
   }
 }
 
+using reference::Constants;
+
 void CheckSection(std::size_t section, const std::u16string& task, const Constants& constants,
                   const std::vector<double>& weights, const std::vector<int>& maxima) {
   ASSERT_EQ(std::fegetround(), FE_TONEAREST);
@@ -77,12 +45,11 @@ void CheckSection(std::size_t section, const std::u16string& task, const Constan
       sheet.count(rows[i]).setText(FormatWholeNumber(counts[i]));
     }
     sheet.sheet().ScoreSection(section);
-    const std::string shown = ReferenceOneDecimal(ReferenceScore(constants, raw));
+    const std::string shown = reference::OneDecimal(reference::Score(constants, raw));
     // The other sections keep their full-marks texts; the total adds in order.
-    double parts[4] = {248.5, 248.5, 106.5, 106.5};
-    parts[section] = std::strtod(shown.c_str(), nullptr);
-    const double sum = ((parts[0] + parts[1]) + parts[2]) + parts[3];
-    const std::string total = std::to_string(static_cast<long>(std::nearbyint(sum)));
+    std::vector<std::string> parts = {"248.5", "248.5", "106.5", "106.5"};
+    parts[section] = shown;
+    const std::string total = *reference::Total(parts);
     if (Narrow(testing::SectionText(sheet, section)) != shown ||
         Narrow(sheet.total().text()) != total) {
       if (++failures <= 5) {
@@ -95,8 +62,8 @@ void CheckSection(std::size_t section, const std::u16string& task, const Constan
   EXPECT_EQ(failures, 0);
 }
 
-const Constants k35 = {35, 26, 17.5, 5.83, 0.35};
-const Constants k15 = {15, 9, 7.5, 2.5, 0.15};
+using reference::k15;
+using reference::k35;
 
 TEST(Exhaustive, Listening) {
   CheckSection(0, u"短文改错", k35, {1, 1, 1, 0.5, 2}, {8, 7, 10, 8, 3});
