@@ -86,7 +86,7 @@ std::int16_t StepCountUp(std::int16_t maximum, std::int16_t count, WrongCountLab
 }
 
 std::int16_t StepCountDown(std::int16_t maximum, std::int16_t count, WrongCountLabel& label) {
-  const std::int16_t result = count >= 1 ? static_cast<std::int16_t>(count - 1) : 0;
+  const auto result = static_cast<std::int16_t>(count >= 1 ? count - 1 : 0);
   ShowWrongCount(label, maximum, result);
   return result;
 }

@@ -11,8 +11,9 @@ namespace {
 // or divides by zero, every later step yields nothing.
 class CheckedDouble {
  public:
-  CheckedDouble(double value)
-      : value_(value), valid_(std::isfinite(value)) {}  // NOLINT: implicit by design
+  // Implicit, so that constants mix into a chain as they are.
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  CheckedDouble(double value) : value_(value), valid_(std::isfinite(value)) {}
 
   friend CheckedDouble operator+(CheckedDouble a, CheckedDouble b) {
     return Step(a.value_ + b.value_, a, b, true);

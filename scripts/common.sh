@@ -3,10 +3,11 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+BUILD_DIR="$ROOT/build"
+SANITIZE_DIR="$ROOT/build-sanitize"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-arphic-uming xvfb xauth)
+          libbenchmark-dev fonts-arphic-uming xvfb xauth clang-tidy)
 
 ensure_packages() {
   local missing=()
@@ -23,12 +24,9 @@ ensure_packages() {
     "${missing[@]}"
 }
 
-# build [target...]: everything, or just the targets named.
-build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja
-  if [ $# -eq 0 ]; then
-    cmake --build "$BUILD_DIR"
-  else
-    cmake --build "$BUILD_DIR" --target "$@"
-  fi
+# configure DIR [cmake options...]: a Ninja build tree in DIR.
+configure() {
+  local dir="$1"
+  shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
 }

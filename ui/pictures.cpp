@@ -31,8 +31,8 @@ constexpr QColor kRestoreText{0xFD, 0x39, 0x04};
 
 // Columns A to G: left and right pixel, head, background.
 struct Column {
-  int left, right;
-  const char16_t* head;
+  int left = 0, right = 0;
+  const char16_t* head = u"";
   QColor background;
 };
 constexpr std::array<Column, 7> kColumns{{
@@ -44,7 +44,8 @@ constexpr std::array<Column, 7> kColumns{{
     {378, 462, u"正确题数", palette::kCountCells},
     {464, 528, u"错题数", palette::kCountCells},
 }};
-constexpr int kColumnB = 1, kColumnC = 2, kColumnD = 3, kColumnE = 4, kColumnF = 5, kColumnG = 6;
+constexpr std::size_t kColumnB = 1, kColumnC = 2, kColumnD = 3, kColumnE = 4, kColumnF = 5,
+                      kColumnG = 6;
 
 constexpr int kBodyTop = 83;
 constexpr int kLinePitch = 30;  // 29 pixels of cell and one of grid
@@ -143,7 +144,7 @@ void DrawHeader(QPainter& p) {
     const Column& column = kColumns[i];
     const QRect box(QPoint(column.left, 47), QPoint(column.right, 79));
     CentredText(p, box, QString::fromUtf16(column.head), font,
-                static_cast<int>(i) == kColumnG ? palette::kRed : Qt::black);
+                i == kColumnG ? palette::kRed : Qt::black);
     if (i == 0) continue;
     // A dotted bar between this head and the one before it.
     const int x = column.left - 1;
@@ -185,8 +186,8 @@ void DrawBody(QPainter& p) {
   for (const SectionCell& section : kSectionCells) {
     HorizontalLine(p, 1, 52, LineTop(section.lastLine) + kLinePitch - 1, palette::kGrid);
   }
-  for (int column : {kColumnB, kColumnC, kColumnG}) {
-    VerticalLine(p, kColumns[static_cast<std::size_t>(column)].left - 1, 81, kBodyBottomGrid,
+  for (std::size_t column : {kColumnB, kColumnC, kColumnG}) {
+    VerticalLine(p, kColumns[column].left - 1, 81, kBodyBottomGrid,
                  palette::kGrid);
   }
 
@@ -194,8 +195,8 @@ void DrawBody(QPainter& p) {
   const QFont bold = SongFont(kCellFontPixels, true);
   for (int line = 1; line <= kLineCount; ++line) {
     const PrintedLine& printed = kPrintedLines[static_cast<std::size_t>(line - 1)];
-    for (int cell = 0; cell < 4; ++cell) {
-      const Column& column = kColumns[static_cast<std::size_t>(kColumnB + cell)];
+    for (std::size_t cell = 0; cell < 4; ++cell) {
+      const Column& column = kColumns[kColumnB + cell];
       const QRect box(QPoint(column.left, LineTop(line)),
                       QPoint(column.right, LineTop(line) + kLinePitch - 2));
       CentredText(p, box, QString::fromUtf16(printed.cells[cell]),
@@ -221,13 +222,13 @@ void DrawFooter(QPainter& p) {
   FillRows(p, 1, kColumns[kColumnE].right, bandTop, 561, palette::kEmptyBand);
   FillRows(p, kColumns[kColumnF].left, 528, bandTop, 561, palette::kCountCells);
   FillRows(p, 1, 528, 562, 598, palette::kFooter);
-  for (int column : {kColumnD, kColumnE, kColumnF}) {
-    VerticalLine(p, kColumns[static_cast<std::size_t>(column)].left - 1, 81, 598, palette::kGrid);
+  for (std::size_t column : {kColumnD, kColumnE, kColumnF}) {
+    VerticalLine(p, kColumns[column].left - 1, 81, 598, palette::kGrid);
   }
   const QRect footer(QPoint(1, 562), QPoint(528, 598));
   const QFont font = SongFont(kCellFontPixels);
   for (auto [column, text] : {std::pair{kColumnD, u"总合计"}, std::pair{kColumnE, u"100"}}) {
-    const Column& c = kColumns[static_cast<std::size_t>(column)];
+    const Column& c = kColumns[column];
     CentredText(p, QRect(QPoint(c.left, footer.top()), QPoint(c.right, footer.bottom())),
                 QString::fromUtf16(text), font, palette::kYellow);
   }
