@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -35,6 +37,33 @@ void BM_TypedDigit(benchmark::State& state) {
   if (box->text() != QStringLiteral("10")) state.SkipWithError("the digit was not handled");
 }
 BENCHMARK(BM_TypedDigit)->Unit(benchmark::kMicrosecond);
+
+// A 1 MiB text pasted over a count box's text and over the task box's field:
+// the paste, the change handling and the repaint it asks for.
+void PasteMegabyte(benchmark::State& state, const char* target, QChar fill) {
+  cet6::ui::MainWindow window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
+  QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(target));
+  auto* field = qobject_cast<QLineEdit*>(widget);
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) field = combo->lineEdit();
+  QApplication::clipboard()->setText(QString(1 << 20, fill));
+  for (auto _ : state) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  }
+}
+void BM_PasteMegabyteOfDigitsIntoCountBox(benchmark::State& state) {
+  PasteMegabyte(state, "txt3_1", u'9');
+}
+void BM_PasteMegabyteOfTextIntoCountBox(benchmark::State& state) {
+  PasteMegabyte(state, "txt3_1", u'分');
+}
+void BM_PasteMegabyteIntoTaskBox(benchmark::State& state) { PasteMegabyte(state, "cmb", u'分'); }
+BENCHMARK(BM_PasteMegabyteOfDigitsIntoCountBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteMegabyteOfTextIntoCountBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteMegabyteIntoTaskBox)->Unit(benchmark::kMillisecond);
 
 // Watches for the first paint of a top-level window.
 class FirstPaint : public QObject {

@@ -159,6 +159,25 @@ TEST_F(RowEvents, PastedTextEndsAsACountInRange) {
   EXPECT_EQ(text("lbl1_1"), "5");
 }
 
+TEST_F(RowEvents, MegabytePasteEndsInAValidState) {
+  QApplication::clipboard()->setText(QString(1 << 20, u'9'));
+  box("1_3")->selectAll();
+  QTest::keyClick(box("1_3"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box("1_3")->text(), "10");
+  EXPECT_EQ(text("lbl1_3"), "0");
+
+  QApplication::clipboard()->setText(QString(1 << 20, u'分'));
+  box("1_3")->selectAll();
+  QTest::keyClick(box("1_3"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box("1_3")->text(), "0");
+  EXPECT_EQ(text("lbl1"), "172.2");  // listening raw 25
+
+  taskBox()->lineEdit()->selectAll();
+  QTest::keyClick(taskBox()->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+  clickUp("3_2");
+  EXPECT_EQ(text("lbl3"), "43.5");  // no task
+}
+
 TEST_F(RowEvents, LabelsSizeThemselvesToTheirCaption) {
   QLabel* wrong = label("lbl1_3");
   EXPECT_EQ(wrong->geometry(), QRect(492, 151, 7, 14));
