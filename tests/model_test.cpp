@@ -159,7 +159,19 @@ struct Model {
 // ---- Events -----------------------------------------------------------------
 
 struct Event {
-  enum Kind { Type, Backspace, Delete, SelectAllType, Paste, Up, Down, Pick, TypeTask, Restore };
+  enum Kind {
+    Type,
+    Backspace,
+    Delete,
+    SelectAllType,
+    Paste,
+    Shortcut,  // undo, redo, cut or delete-word: whatever text they leave
+    Up,
+    Down,
+    Pick,
+    TypeTask,
+    Restore
+  };
   Kind kind;
   int row = 0;
   int caret = 0;  // taken modulo the text's length + 1
@@ -173,7 +185,7 @@ std::string Describe(const Event& e) {
   std::ostringstream out;
   out << kNames[e.kind];
   if (e.kind <= Event::Down) out << " row " << kModelRows[e.row].id;
-  if (e.kind <= Event::Paste) out << " caret " << e.caret << (e.selectAll ? " all" : "");
+  if (e.kind <= Event::Shortcut) out << " caret " << e.caret << (e.selectAll ? " all" : "");
   if (!e.text.isNull()) out << " \"" << e.text.left(40).toStdString() << "\"";
   return out.str();
 }
@@ -189,7 +201,8 @@ class EventSource {
              : roll < 38 ? Event::Backspace
              : roll < 44 ? Event::Delete
              : roll < 53 ? Event::SelectAllType
-             : roll < 63 ? Event::Paste
+             : roll < 60 ? Event::Paste
+             : roll < 64 ? Event::Shortcut
              : roll < 74 ? Event::Up
              : roll < 85 ? Event::Down
              : roll < 91 ? Event::Pick
@@ -206,6 +219,9 @@ class EventSource {
         break;
       case Event::Paste:
         e.text = pastedText();
+        break;
+      case Event::Shortcut:
+        e.text = QString(QChar(u"ZYXW"[below(4)]));
         break;
       case Event::Pick:
         e.text = below(2) == 0 ? kErrorCorrection : kCloze;
@@ -293,6 +309,7 @@ class Harness {
       case Event::Delete:
       case Event::SelectAllType:
       case Event::Paste:
+      case Event::Shortcut:
         return edit(e);
       case Event::Up:
         QTest::mouseClick(spinners_[e.row]->upButton(), Qt::LeftButton);
@@ -322,7 +339,10 @@ class Harness {
     const QString before = box->text();
     const int caret = e.caret % static_cast<int>(before.size() + 1);
     box->setCursorPosition(caret);
-    if (e.kind == Event::SelectAllType || (e.kind == Event::Paste && e.selectAll)) box->selectAll();
+    if (e.kind == Event::SelectAllType ||
+        ((e.kind == Event::Paste || e.kind == Event::Shortcut) && e.selectAll)) {
+      box->selectAll();
+    }
 
     // The window's handler sees each change first, so a nested change made by
     // it reaches this list before the edit's own: the edit's text comes last.
@@ -349,10 +369,24 @@ class Harness {
         expected.remove(caret, 1);
         QTest::keyClick(box, Qt::Key_Delete);
         break;
-      default:
+      case Event::Paste:
         predictable = false;
         QApplication::clipboard()->setText(e.text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+      default: {
+        predictable = false;
+        const char16_t key = e.text.at(0).unicode();
+        if (key == u'W') {
+          QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
+        } else {
+          QTest::keyClick(box,
+                          key == u'Z'   ? Qt::Key_Z
+                          : key == u'Y' ? Qt::Key_Y
+                                        : Qt::Key_X,
+                          Qt::ControlModifier);
+        }
+      }
     }
     QObject::disconnect(spy);
 
