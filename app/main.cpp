@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("cet6-calculator"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.orlenta.cet6calculator"));
 
   cet6::ui::MainWindow window;
   const QRect screen = window.screen()->availableGeometry();

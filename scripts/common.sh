@@ -7,7 +7,7 @@ BUILD_DIR="$ROOT/build"
 SANITIZE_DIR="$ROOT/build-sanitize"
 
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-arphic-uming xvfb xauth clang-tidy)
+          libbenchmark-dev fonts-arphic-uming xvfb xauth clang-tidy desktop-file-utils appstream)
 
 ensure_packages() {
   local missing=()
