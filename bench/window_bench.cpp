@@ -12,8 +12,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "main_window.h"
 
@@ -102,29 +106,56 @@ BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpCalculator)->Unit(benchmark::kMicrosecond);
 
 // Whole processes: program start, QApplication, the window, its first frame.
+// The bare window and the calculator take turns, so that drift in the
+// machine's speed touches both alike; the figures are medians.
 std::string g_probe;
 
-void RunProbe(benchmark::State& state, const char* which) {
+// Milliseconds from spawning the probe to its first frame, or a negative number.
+double RunProbe(const char* which) {
+  int output[2];
+  if (pipe(output) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  const char* argv[] = {g_probe.c_str(), which, nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned =
+      posix_spawn(&child, g_probe.c_str(), &actions, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  char reported[32] = {};
+  const ssize_t length = spawned == 0 ? read(output[0], reported, sizeof reported - 1) : -1;
+  close(output[0]);
+  int status = 0;
+  if (spawned == 0) waitpid(child, &status, 0);
+  if (length <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  const std::chrono::steady_clock::time_point firstFrame{
+      std::chrono::nanoseconds(std::strtoll(reported, nullptr, 10))};
+  return std::chrono::duration<double, std::milli>(firstFrame - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_ProcessStartUp(benchmark::State& state) {
+  std::vector<double> bare, calculator;
   for (auto _ : state) {
-    const char* argv[] = {g_probe.c_str(), which, nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, g_probe.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) !=
-        0) {
-      state.SkipWithError("cannot start the probe");
-      return;
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    bare.push_back(RunProbe("bare"));
+    calculator.push_back(RunProbe("calculator"));
+    if (bare.back() < 0 || calculator.back() < 0) {
       state.SkipWithError("the probe failed");
       return;
     }
   }
+  state.counters["bare_ms"] = Median(bare);
+  state.counters["calculator_ms"] = Median(calculator);
+  state.counters["ratio"] = Median(calculator) / Median(bare);
 }
-void BM_ProcessBareWindow(benchmark::State& state) { RunProbe(state, "bare"); }
-void BM_ProcessCalculator(benchmark::State& state) { RunProbe(state, "calculator"); }
-BENCHMARK(BM_ProcessBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ProcessCalculator)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 // Prints the start-up ratio after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -139,8 +170,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     PrintRatio("Window only, in a running application", "BM_StartUpCalculator",
                "BM_StartUpBareWindow");
-    PrintRatio("Whole process to first frame", "BM_ProcessCalculator/real_time",
-               "BM_ProcessBareWindow/real_time");
   }
 
  private:

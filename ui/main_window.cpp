@@ -3,8 +3,10 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "caption_label.h"
@@ -44,10 +46,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(kClientSize);
-  QIcon icon(QStringLiteral(":/icons/cet6-calculator.png"));
-  icon.addFile(QStringLiteral(":/icons/cet6-calculator-256.png"));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/cet6-calculator.png"), QSize(48, 48));
+  icon.addFile(QStringLiteral(":/icons/cet6-calculator-96.png"), QSize(96, 96));
   setWindowIcon(icon);
   setFont(SongFont(kDefaultFontPixels));
+  updateTextSmoothing();
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colour::kWindowBackground);
   setPalette(colours);
@@ -207,5 +211,26 @@ void MainWindow::load() {
 }
 
 void MainWindow::Recover() { commands_->Recover(); }
+
+void MainWindow::updateTextSmoothing() {
+  // At 100 % the Song face draws from its own pixel-exact bitmaps, crisp as on
+  // a classic Windows desktop; scaled up, smoothed outlines look better. The
+  // controls' fonts leave this unset and so follow the window's.
+  const QFont::StyleStrategy smoothing =
+      devicePixelRatioF() == 1 ? QFont::NoAntialias : QFont::PreferDefault;
+  if (font().styleStrategy() == smoothing) return;
+  QFont windowFont = font();
+  windowFont.setStyleStrategy(smoothing);
+  setFont(windowFont);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!screenWatched_ && windowHandle()) {
+    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::updateTextSmoothing);
+    screenWatched_ = true;
+  }
+  updateTextSmoothing();
+}
 
 }  // namespace cet6::ui

@@ -28,8 +28,12 @@ class MainWindow : public QWidget {
   // Resets every row to full marks, keeping the task.
   void Recover();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void buildControls();
+  void updateTextSmoothing();
   void applyStackingAndTabOrder();
   void connectEvents();
   void load();
@@ -47,6 +51,7 @@ class MainWindow : public QWidget {
   std::vector<std::unique_ptr<TextCell>> cells_;
   std::unique_ptr<ScoreSheet> sheet_;
   std::unique_ptr<SheetCommands> commands_;
+  bool screenWatched_ = false;
 };
 
 }  // namespace cet6::ui

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLinearGradient>
-#include <QPainterPath>
+#include <QStaticText>
 #include <array>
 
 #include "window_layout.h"
@@ -89,7 +89,6 @@ constexpr std::array<SectionCell, 4> kSectionCells{
 
 constexpr const char16_t* kTitle = u"Orlenta英语六级算分器（710分）";
 constexpr const char16_t* kLegend = u"估分结果仅供参考";
-constexpr const char16_t* kWatermark = u"CET-6";
 
 constexpr int kCellFontPixels = 16;
 
@@ -105,26 +104,38 @@ void VerticalLine(QPainter& p, int x, int top, int bottom, const QColor& colour)
   p.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), colour);
 }
 
+// Text smoothing as the window's controls have it (see MainWindow).
+void UseFont(QPainter& p, QFont font) {
+  if (p.device()->devicePixelRatioF() == 1) font.setStyleStrategy(QFont::NoAntialias);
+  p.setFont(font);
+}
+
 void CentredText(QPainter& p, const QRect& box, const QString& text, const QFont& font,
                  const QColor& colour) {
-  p.setFont(font);
+  UseFont(p, font);
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
 }
 
 // Text with a white halo: the text in white at every offset within the
-// halo's reach, then in its colour on top.
+// halo's reach, then in its colour on top, laid out once for all of them.
 void HaloText(QPainter& p, const QRect& box, const QString& text, const QFont& font,
               const QColor& colour, int reach) {
-  p.setFont(font);
+  UseFont(p, font);
+  QStaticText laidOut(text);
+  laidOut.setTextFormat(Qt::PlainText);
+  laidOut.prepare(p.transform(), p.font());
+  const QSizeF size = laidOut.size();
+  const QPointF origin(box.x() + (box.width() - size.width()) / 2,
+                       box.y() + (box.height() - size.height()) / 2);
   p.setPen(Qt::white);
   for (int dx = -reach; dx <= reach; ++dx) {
     for (int dy = -reach; dy <= reach; ++dy) {
-      if (dx != 0 || dy != 0) p.drawText(box.translated(dx, dy), Qt::AlignCenter, text);
+      if (dx != 0 || dy != 0) p.drawStaticText(origin + QPointF(dx, dy), laidOut);
     }
   }
   p.setPen(colour);
-  p.drawText(box, Qt::AlignCenter, text);
+  p.drawStaticText(origin, laidOut);
 }
 
 void DrawTitle(QPainter& p) {
@@ -154,29 +165,10 @@ void DrawHeader(QPainter& p) {
   }
 }
 
-void DrawWatermark(QPainter& p) {
-  p.save();
-  p.setClipRect(QRect(QPoint(3, 95), QPoint(372, 527)));
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(188, 311);
-  p.rotate(-35);
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(110);
-  font.setBold(true);
-  QPainterPath path;
-  const QFontMetrics metrics(font);
-  path.addText(-metrics.horizontalAdvance(QString::fromUtf16(kWatermark)) / 2.0,
-               metrics.ascent() / 2.0 - metrics.descent(), font, QString::fromUtf16(kWatermark));
-  p.fillPath(path, QColor(255, 255, 255, 150));
-  p.strokePath(path, QPen(QColor(0xD4, 0xE9, 0xFA), 1.5));
-  p.restore();
-}
-
 void DrawBody(QPainter& p) {
   for (const Column& column : kColumns) {
     FillRows(p, column.left, column.right, kBodyTop, kBodyBottomGrid - 1, column.background);
   }
-  DrawWatermark(p);
 
   // Grid: under every line across B to G, across A only where a section ends.
   for (int line = 1; line <= kLineCount; ++line) {
@@ -187,8 +179,7 @@ void DrawBody(QPainter& p) {
     HorizontalLine(p, 1, 52, LineTop(section.lastLine) + kLinePitch - 1, palette::kGrid);
   }
   for (std::size_t column : {kColumnB, kColumnC, kColumnG}) {
-    VerticalLine(p, kColumns[column].left - 1, 81, kBodyBottomGrid,
-                 palette::kGrid);
+    VerticalLine(p, kColumns[column].left - 1, 81, kBodyBottomGrid, palette::kGrid);
   }
 
   const QFont regular = SongFont(kCellFontPixels);

@@ -90,20 +90,31 @@ const QStringList& InstalledSongFamilies() {
   return families;
 }
 
+// Whether bold digits come out as wide as regular ones, as they do where the
+// face has no bold and the engine emboldens in place. Asked once, at the
+// layout's largest size.
+bool SyntheticBoldIsNarrow() {
+  static const bool narrow = [] {
+    QFont regular;
+    regular.setFamilies(InstalledSongFamilies());
+    regular.setPixelSize(kLargeFontPixels);
+    QFont bold = regular;
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(u'0') ==
+           QFontMetrics(regular).horizontalAdvance(u'0');
+  }();
+  return narrow;
+}
+
 }  // namespace
 
 QFont SongFont(int pixelSize, bool bold) {
   QFont font;
   font.setFamilies(InstalledSongFamilies());
-  font.setStyleHint(QFont::Serif);
   font.setPixelSize(pixelSize);
   if (bold) {
-    const QFont regular = font;
     font.setBold(true);
-    if (QFontMetrics(font).horizontalAdvance(u'0') ==
-        QFontMetrics(regular).horizontalAdvance(u'0')) {
-      font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    }
+    if (SyntheticBoldIsNarrow()) font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   }
   return font;
 }
