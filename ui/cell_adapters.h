@@ -6,6 +6,7 @@
 
 #include "caption_label.h"
 #include "cells.h"
+#include "qt_text.h"
 
 namespace cet6::ui {
 
@@ -15,9 +16,7 @@ class LineEditCountBox : public CountBox {
  public:
   explicit LineEditCountBox(QLineEdit* edit) : edit_(edit) {}
   std::u16string text() const override { return edit_->text().toStdU16String(); }
-  void setText(std::u16string_view text) override {
-    edit_->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-  }
+  void setText(std::u16string_view text) override { edit_->setText(ToQString(text)); }
   void setCaret(std::size_t position) override {
     edit_->setCursorPosition(static_cast<int>(position));
   }
@@ -30,9 +29,7 @@ class LabelCell : public WrongCountLabel {
  public:
   explicit LabelCell(CaptionLabel* label) : label_(label) {}
   std::u16string text() const override { return label_->text().toStdU16String(); }
-  void setText(std::u16string_view text) override {
-    label_->setCaption(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-  }
+  void setText(std::u16string_view text) override { label_->setCaption(ToQString(text)); }
   std::u16string name() const override { return label_->objectName().toStdU16String(); }
 
  private:
@@ -43,9 +40,7 @@ class ComboTextCell : public TextCell {
  public:
   explicit ComboTextCell(QComboBox* combo) : combo_(combo) {}
   std::u16string text() const override { return combo_->currentText().toStdU16String(); }
-  void setText(std::u16string_view text) override {
-    combo_->setEditText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
-  }
+  void setText(std::u16string_view text) override { combo_->setEditText(ToQString(text)); }
 
  private:
   QComboBox* combo_;

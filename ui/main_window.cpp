@@ -13,16 +13,13 @@
 #include "count_box_edit.h"
 #include "picture_widgets.h"
 #include "pictures.h"
+#include "qt_text.h"
 #include "spinner.h"
 #include "task_box.h"
 #include "window_layout.h"
 
 namespace cet6::ui {
 namespace {
-
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The row's question type as a screen reader should say it.
 QString RowTitle(std::size_t row) {
