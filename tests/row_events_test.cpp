@@ -2,6 +2,7 @@
 // its section score and the total, in the real window.
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 
 #include "window_fixture.h"
 
@@ -176,6 +177,20 @@ TEST_F(RowEvents, MegabytePasteEndsInAValidState) {
   QTest::keyClick(taskBox()->lineEdit(), Qt::Key_V, Qt::ControlModifier);
   clickUp("3_2");
   EXPECT_EQ(text("lbl3"), "43.5");  // no task
+}
+
+TEST(WindowLocale, ScoresUseTheUsersDecimalSeparator) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  ui::MainWindow window;
+  QLocale::setDefault(QLocale::c());
+  auto text = [&](const char* name) {
+    return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+  };
+  EXPECT_EQ(text("lbl1"), "248,5");
+  EXPECT_EQ(text("lblScore"), "710");
+  window.findChild<QLineEdit*>(QStringLiteral("txt4_1"))->setText("14");
+  EXPECT_EQ(text("lbl4"), "101,3");
+  EXPECT_EQ(text("lblScore"), "705");
 }
 
 TEST_F(RowEvents, LabelsSizeThemselvesToTheirCaption) {

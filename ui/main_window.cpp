@@ -29,8 +29,10 @@ QString RowTitle(std::size_t row) {
   return QString::fromUtf16(kTitles[row]);
 }
 
+// The user's decimal separator: the system's, unless the application has set
+// another default locale.
 char16_t UserDecimalSeparator() {
-  const QString separator = QLocale::system().decimalPoint();
+  const QString separator = QLocale().decimalPoint();
   return separator.isEmpty() ? u'.' : separator.at(0).unicode();
 }
 
@@ -64,6 +66,14 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+template <typename Cell, typename Widget>
+Cell* MainWindow::keepCell(Widget* widget) {
+  auto cell = std::make_unique<Cell>(widget);
+  Cell* kept = cell.get();
+  cells_.push_back(std::move(cell));
+  return kept;
+}
 
 void MainWindow::buildControls() {
   // Every control as the table lays it out; sheet cells adapt the ones that
@@ -111,12 +121,9 @@ void MainWindow::buildControls() {
         label(ControlNamed(WrongCountLabelName(rowSpec)), colour::kScoreText, colour::kCountColumns,
               SongFont(writingRow ? kDefaultFontPixels : kLabelFontPixels));
     wrong->setAccessibleDescription(title + QStringLiteral(" 错题数"));
-    wrongCountLabels_[row] = wrong;
 
-    cells_.push_back(std::make_unique<LineEditCountBox>(box));
-    cells.counts[row] = static_cast<CountBox*>(cells_.back().get());
-    cells_.push_back(std::make_unique<LabelCell>(wrong));
-    cells.wrongCounts[row] = static_cast<WrongCountLabel*>(cells_.back().get());
+    cells.counts[row] = keepCell<LineEditCountBox>(box);
+    cells.wrongCounts[row] = keepCell<LabelCell>(wrong);
   }
 
   for (std::size_t section = 0; section < kSectionCount; ++section) {
@@ -124,16 +131,13 @@ void MainWindow::buildControls() {
     auto* score = label(ControlNamed(sectionSpec.labelName), colour::kScoreText,
                         colour::kCountColumns, SongFont(kLabelFontPixels, true));
     score->setAccessibleDescription(ToQString(sectionSpec.printedName) + QStringLiteral(" 得分"));
-    sectionLabels_[section] = score;
-    cells_.push_back(std::make_unique<LabelCell>(score));
-    cells.sectionScores[section] = cells_.back().get();
+    cells.sectionScores[section] = keepCell<LabelCell>(score);
   }
 
-  totalLabel_ = label(ControlNamed(u"lblScore"), colour::kScoreText, colour::kFooter,
+  auto* total = label(ControlNamed(u"lblScore"), colour::kScoreText, colour::kFooter,
                       SongFont(kLargeFontPixels, true));
-  totalLabel_->setAccessibleDescription(QStringLiteral("总分"));
-  cells_.push_back(std::make_unique<LabelCell>(totalLabel_));
-  cells.total = cells_.back().get();
+  total->setAccessibleDescription(QStringLiteral("总分"));
+  cells.total = keepCell<LabelCell>(total);
 
   auto* caption = label(ControlNamed(u"Label1"), palette().color(QPalette::ButtonText),
                         colour::kFooter, SongFont(kLargeFontPixels, true));
@@ -149,8 +153,7 @@ void MainWindow::buildControls() {
   taskBox_->setEditText(ToQString(taskSpec.initialText));
   taskBox_->setAccessibleName(QStringLiteral("综合第一题题型"));
   taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
-  cells_.push_back(std::make_unique<ComboTextCell>(taskBox_));
-  cells.task = cells_.back().get();
+  cells.task = keepCell<ComboTextCell>(taskBox_);
 
   tablePicture_ = new PictureView(kTablePictureSize, DrawTablePicture, this);
   place(tablePicture_, ControlNamed(u"img"));

@@ -12,7 +12,6 @@
 
 namespace cet6::ui {
 
-class CaptionLabel;
 class CountBoxEdit;
 class PictureButton;
 class PictureView;
@@ -34,15 +33,15 @@ class MainWindow : public QWidget {
  private:
   void buildControls();
   void updateTextSmoothing();
+  // Keeps an adapter that shows the widget to the score sheet as a cell.
+  template <typename Cell, typename Widget>
+  Cell* keepCell(Widget* widget);
   void applyStackingAndTabOrder();
   void connectEvents();
   void load();
 
   std::array<CountBoxEdit*, kRowCount> countBoxes_{};
   std::array<Spinner*, kRowCount> spinners_{};
-  std::array<CaptionLabel*, kRowCount> wrongCountLabels_{};
-  std::array<CaptionLabel*, kSectionCount> sectionLabels_{};
-  CaptionLabel* totalLabel_ = nullptr;
   TaskBox* taskBox_ = nullptr;
   PictureView* tablePicture_ = nullptr;
   PictureView* clozeOverlay_ = nullptr;
