@@ -13,8 +13,8 @@ ScoreSheet::ScoreSheet(const SheetCells& cells, char16_t decimalSeparator)
 IntegratedTask ScoreSheet::Task() const { return ReadIntegratedTask(cells_.task->text()); }
 
 std::optional<CountRule> ScoreSheet::RuleFor(std::size_t row) const {
-  const RowSpec& spec = kRows[row];
-  return RuleUnder(spec, spec.dependsOnTask ? Task() : IntegratedTask::ErrorCorrection);
+  const PaperRow& paperRow = kRows[row];
+  return RuleUnder(paperRow, paperRow.dependsOnTask ? Task() : IntegratedTask::ErrorCorrection);
 }
 
 std::optional<double> ScoreSheet::SectionRawScore(std::size_t section) const {

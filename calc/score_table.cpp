@@ -8,7 +8,7 @@ IntegratedTask ReadIntegratedTask(std::u16string_view taskText) {
   return IntegratedTask::NoTask;
 }
 
-std::optional<CountRule> RuleUnder(const RowSpec& row, IntegratedTask task) {
+std::optional<CountRule> RuleUnder(const PaperRow& row, IntegratedTask task) {
   switch (task) {
     case IntegratedTask::ErrorCorrection:
       return row.underErrorCorrection;
@@ -21,11 +21,11 @@ std::optional<CountRule> RuleUnder(const RowSpec& row, IntegratedTask task) {
   return row.underErrorCorrection;
 }
 
-std::u16string CountBoxName(const RowSpec& row) { return u"txt" + std::u16string(row.id); }
-std::u16string SpinnerName(const RowSpec& row) { return u"ud" + std::u16string(row.id); }
-std::u16string WrongCountLabelName(const RowSpec& row) { return u"lbl" + std::u16string(row.id); }
+std::u16string CountBoxName(const PaperRow& row) { return u"txt" + std::u16string(row.id); }
+std::u16string SpinnerName(const PaperRow& row) { return u"ud" + std::u16string(row.id); }
+std::u16string WrongCountLabelName(const PaperRow& row) { return u"lbl" + std::u16string(row.id); }
 
-std::u16string_view FullMarksWrongCountText(const RowSpec& row) {
+std::u16string_view FullMarksWrongCountText(const PaperRow& row) {
   return WrongCountLabelName(row) == kSelfEstimatedLabelName ? kSelfEstimatedLabelText : u"0";
 }
 

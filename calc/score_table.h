@@ -29,7 +29,7 @@ struct CountRule {
   double pointsPerItem;  // the scoring weight, always a multiple of 0.5
 };
 
-struct RowSpec {
+struct PaperRow {
   std::u16string_view id;            // "1_1": ends the names of the row's controls
   std::size_t section;               // index into kSections
   std::u16string_view questionType;  // as the table picture prints it; may be empty
@@ -38,7 +38,7 @@ struct RowSpec {
   bool dependsOnTask;  // true for row 3_1, which has no rule under NoTask
 };
 
-inline constexpr std::array<RowSpec, kRowCount> kRows{{
+inline constexpr std::array<PaperRow, kRowCount> kRows{{
     {u"1_1", 0, u"短对话", {8, 1}, {8, 1}, false},
     {u"1_2", 0, u"长对话", {7, 1}, {7, 1}, false},
     {u"1_3", 0, u"短文理解", {10, 1}, {10, 1}, false},
@@ -57,20 +57,20 @@ inline constexpr std::size_t kTaskRow = 8;
 static_assert(kRows[kTaskRow].dependsOnTask);
 
 // The rule of a row under a task; nullopt for row 3_1 under NoTask.
-std::optional<CountRule> RuleUnder(const RowSpec& row, IntegratedTask task);
+std::optional<CountRule> RuleUnder(const PaperRow& row, IntegratedTask task);
 
 // The names of a row's controls: "txt1_1", "ud1_1", "lbl1_1".
-std::u16string CountBoxName(const RowSpec& row);
-std::u16string SpinnerName(const RowSpec& row);
-std::u16string WrongCountLabelName(const RowSpec& row);
+std::u16string CountBoxName(const PaperRow& row);
+std::u16string SpinnerName(const PaperRow& row);
+std::u16string WrongCountLabelName(const PaperRow& row);
 
 // What a row's wrong-count label shows at full marks: "0", or the writing
 // row's fixed caption.
-std::u16string_view FullMarksWrongCountText(const RowSpec& row);
+std::u16string_view FullMarksWrongCountText(const PaperRow& row);
 
 // A raw score is mapped through two straight segments meeting at the knee,
 // then turned into a standard score weighted by the section's share of 710.
-struct SectionSpec {
+struct PaperSection {
   std::u16string_view printedName;
   double rawMaximum;  // M
   double knee;
@@ -81,7 +81,7 @@ struct SectionSpec {
   std::u16string_view labelName;
 };
 
-inline constexpr std::array<SectionSpec, kSectionCount> kSections{{
+inline constexpr std::array<PaperSection, kSectionCount> kSections{{
     {u"听力理解", 35, 26, 17.5, 5.83, 0.35, 248.5, u"lbl1"},
     {u"阅读理解", 35, 26, 17.5, 5.83, 0.35, 248.5, u"lbl2"},
     {u"综合", 15, 9, 7.5, 2.5, 0.15, 106.5, u"lbl3"},

@@ -194,10 +194,10 @@ TEST(SectionMath, RawScoreOverflowOf16BitsIsAFault) {
 }
 
 TEST(SectionMath, FloatingPointFaultsYieldNoScore) {
-  SectionSpec kneeAtMaximum = kSections[kWriting];
+  PaperSection kneeAtMaximum = kSections[kWriting];
   kneeAtMaximum.knee = kneeAtMaximum.rawMaximum;  // upper slope divides by zero
   EXPECT_FALSE(ScaledSectionScore(kneeAtMaximum, 15));
-  SectionSpec noSpread = kSections[kWriting];
+  PaperSection noSpread = kSections[kWriting];
   noSpread.spread = 0;
   EXPECT_FALSE(ScaledSectionScore(noSpread, 7));
   EXPECT_FALSE(ScaledSectionScore(kSections[kWriting], 1e308));  // overflows to infinity

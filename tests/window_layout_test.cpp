@@ -40,9 +40,9 @@ TEST_F(WindowLayout, CannotBeResizedOrMaximised) {
 }
 
 TEST_F(WindowLayout, EveryControlLiesWhereTheTableSays) {
-  for (const ui::ControlSpec& spec : ui::kControls) {
-    QWidget* widget = control(qPrintable(QString::fromStdU16String(std::u16string(spec.name))));
-    const QRect expected = spec.name == u"img" ? QRect(0, 0, 530, 600) : spec.geometry;
+  for (const ui::ControlEntry& entry : ui::kControls) {
+    QWidget* widget = control(qPrintable(QString::fromStdU16String(std::u16string(entry.name))));
+    const QRect expected = entry.name == u"img" ? QRect(0, 0, 530, 600) : entry.geometry;
     EXPECT_EQ(widget->geometry(), expected) << widget->objectName().toStdString();
   }
 }

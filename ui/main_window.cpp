@@ -81,34 +81,34 @@ void MainWindow::buildControls() {
   QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
   if (classic) classic->setParent(this);
   SheetCells cells;
-  auto place = [](QWidget* widget, const ControlSpec& spec) {
-    widget->setObjectName(ToQString(spec.name));
-    widget->move(spec.geometry.topLeft());
-    widget->resize(spec.geometry.size());
+  auto place = [](QWidget* widget, const ControlEntry& entry) {
+    widget->setObjectName(ToQString(entry.name));
+    widget->move(entry.geometry.topLeft());
+    widget->resize(entry.geometry.size());
   };
-  auto label = [&](const ControlSpec& spec, const QColor& text, const QColor& background,
+  auto label = [&](const ControlEntry& entry, const QColor& text, const QColor& background,
                    const QFont& font) {
     auto* caption = new CaptionLabel(text, background, this);
-    place(caption, spec);
+    place(caption, entry);
     caption->setFont(font);
-    caption->setCaption(ToQString(spec.initialText));
+    caption->setCaption(ToQString(entry.initialText));
     return caption;
   };
 
   for (std::size_t row = 0; row < kRowCount; ++row) {
-    const RowSpec& rowSpec = kRows[row];
+    const PaperRow& paperRow = kRows[row];
     const QString title = RowTitle(row);
 
-    const ControlSpec& boxSpec = ControlNamed(CountBoxName(rowSpec));
+    const ControlEntry& boxEntry = ControlNamed(CountBoxName(paperRow));
     auto* box = new CountBoxEdit(this);
-    place(box, boxSpec);
+    place(box, boxEntry);
     if (classic) box->setStyle(classic);
-    box->setText(ToQString(boxSpec.initialText));
+    box->setText(ToQString(boxEntry.initialText));
     box->setAccessibleName(title + QStringLiteral(" 正确题数"));
     countBoxes_[row] = box;
 
     auto* spinner = new Spinner(this);
-    place(spinner, ControlNamed(SpinnerName(rowSpec)));
+    place(spinner, ControlNamed(SpinnerName(paperRow)));
     if (classic) {
       spinner->upButton()->setStyle(classic);
       spinner->downButton()->setStyle(classic);
@@ -116,10 +116,10 @@ void MainWindow::buildControls() {
     spinner->setAccessibleName(title + QStringLiteral(" 增减"));
     spinners_[row] = spinner;
 
-    const bool writingRow = WrongCountLabelName(rowSpec) == kSelfEstimatedLabelName;
+    const bool writingRow = WrongCountLabelName(paperRow) == kSelfEstimatedLabelName;
     auto* wrong =
-        label(ControlNamed(WrongCountLabelName(rowSpec)), colour::kScoreText, colour::kCountColumns,
-              SongFont(writingRow ? kDefaultFontPixels : kLabelFontPixels));
+        label(ControlNamed(WrongCountLabelName(paperRow)), colour::kScoreText,
+              colour::kCountColumns, SongFont(writingRow ? kDefaultFontPixels : kLabelFontPixels));
     wrong->setAccessibleDescription(title + QStringLiteral(" 错题数"));
 
     cells.counts[row] = keepCell<LineEditCountBox>(box);
@@ -127,10 +127,10 @@ void MainWindow::buildControls() {
   }
 
   for (std::size_t section = 0; section < kSectionCount; ++section) {
-    const SectionSpec& sectionSpec = kSections[section];
-    auto* score = label(ControlNamed(sectionSpec.labelName), colour::kScoreText,
+    const PaperSection& paperSection = kSections[section];
+    auto* score = label(ControlNamed(paperSection.labelName), colour::kScoreText,
                         colour::kCountColumns, SongFont(kLabelFontPixels, true));
-    score->setAccessibleDescription(ToQString(sectionSpec.printedName) + QStringLiteral(" 得分"));
+    score->setAccessibleDescription(ToQString(paperSection.printedName) + QStringLiteral(" 得分"));
     cells.sectionScores[section] = keepCell<LabelCell>(score);
   }
 
@@ -143,14 +143,14 @@ void MainWindow::buildControls() {
                         colour::kFooter, SongFont(kLargeFontPixels, true));
   caption->setAccessibleName(caption->text());
 
-  const ControlSpec& taskSpec = ControlNamed(u"cmb");
+  const ControlEntry& taskEntry = ControlNamed(u"cmb");
   taskBox_ = new TaskBox(this);
-  place(taskBox_, taskSpec);
+  place(taskBox_, taskEntry);
   if (classic) taskBox_->setStyle(classic);
   taskBox_->setFont(SongFont(kLargeFontPixels, true));
   taskBox_->addItems({ToQString(kErrorCorrectionName), ToQString(kClozeName)});
   taskBox_->setCurrentIndex(-1);
-  taskBox_->setEditText(ToQString(taskSpec.initialText));
+  taskBox_->setEditText(ToQString(taskEntry.initialText));
   taskBox_->setAccessibleName(QStringLiteral("综合第一题题型"));
   taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
   cells.task = keepCell<ComboTextCell>(taskBox_);
@@ -179,12 +179,12 @@ void MainWindow::applyStackingAndTabOrder() {
   for (auto name = kStackingTopFirst.rbegin(); name != kStackingTopFirst.rend(); ++name) {
     findChild<QWidget*>(ToQString(*name), Qt::FindDirectChildrenOnly)->raise();
   }
-  std::vector<const ControlSpec*> focusable;
-  for (const ControlSpec& spec : kControls) {
-    if (spec.tabIndex >= 0) focusable.push_back(&spec);
+  std::vector<const ControlEntry*> focusable;
+  for (const ControlEntry& entry : kControls) {
+    if (entry.tabIndex >= 0) focusable.push_back(&entry);
   }
   std::sort(focusable.begin(), focusable.end(),
-            [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+            [](const ControlEntry* a, const ControlEntry* b) { return a->tabIndex < b->tabIndex; });
   for (std::size_t i = 1; i < focusable.size(); ++i) {
     setTabOrder(findChild<QWidget*>(ToQString(focusable[i - 1]->name)),
                 findChild<QWidget*>(ToQString(focusable[i]->name)));

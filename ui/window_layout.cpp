@@ -9,7 +9,7 @@ namespace cet6::ui {
 
 using K = ControlKind;
 
-const std::array<ControlSpec, 43> kControls{{
+const std::array<ControlEntry, 43> kControls{{
     {u"txt1_1", K::CountBox, {392, 88, 40, 20}, 0, u"8"},
     {u"txt1_2", K::CountBox, {392, 117, 40, 20}, 1, u"7"},
     {u"txt1_3", K::CountBox, {392, 147, 40, 20}, 2, u"10"},
@@ -64,9 +64,9 @@ const std::array<std::u16string_view, 43> kStackingTopFirst{
     u"lblScore", u"Label1", u"img",
 };
 
-const ControlSpec& ControlNamed(std::u16string_view name) {
+const ControlEntry& ControlNamed(std::u16string_view name) {
   const auto found = std::find_if(kControls.begin(), kControls.end(),
-                                  [&](const ControlSpec& spec) { return spec.name == name; });
+                                  [&](const ControlEntry& entry) { return entry.name == name; });
   if (found == kControls.end()) throw std::out_of_range("no such control");
   return *found;
 }

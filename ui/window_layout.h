@@ -26,7 +26,7 @@ enum class ControlKind {
   RestoreButton
 };
 
-struct ControlSpec {
+struct ControlEntry {
   std::u16string_view name;  // the objectName
   ControlKind kind;
   QRect geometry;  // labels take their own size from the caption
@@ -35,12 +35,12 @@ struct ControlSpec {
 };
 
 // The control table, in the order of the original form's listing.
-extern const std::array<ControlSpec, 43> kControls;
+extern const std::array<ControlEntry, 43> kControls;
 
 // Sibling stacking, topmost first.
 extern const std::array<std::u16string_view, 43> kStackingTopFirst;
 
-const ControlSpec& ControlNamed(std::u16string_view name);
+const ControlEntry& ControlNamed(std::u16string_view name);
 
 namespace colour {
 inline constexpr QColor kWindowBackground{0xB4, 0xDD, 0xFD};
