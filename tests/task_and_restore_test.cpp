@@ -123,6 +123,15 @@ TEST_F(TaskAndRestore, RestoreAfterEditsReturnsToFullMarksAndKeepsTheTask) {
   EXPECT_TRUE(control("imgBD")->isVisible());
 }
 
+TEST_F(TaskAndRestore, RestoreHasAKeyboardShortcut) {
+  box("2_1")->setText("3");
+  box("2_1")->setFocus();
+  QTest::keyClick(box("2_1"), Qt::Key_R, Qt::ControlModifier);
+  QTest::qWait(200);  // the shortcut animates the click
+  EXPECT_EQ(box("2_1")->text(), "10");
+  EXPECT_EQ(text("lblScore"), "710");
+}
+
 TEST_F(TaskAndRestore, RestoreAtFullMarksChangesNoBox) {
   QSignalSpy changes(box("1_1"), &QLineEdit::textChanged);
   QSignalSpy changes31(box("3_1"), &QLineEdit::textChanged);

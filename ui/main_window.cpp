@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QIcon>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
@@ -169,6 +170,11 @@ void MainWindow::buildControls() {
   place(restoreButton_, ControlNamed(u"Image1"));
   restoreButton_->setAccessibleName(QStringLiteral("恢复"));
   restoreButton_->setAccessibleDescription(QStringLiteral("全部恢复为满分"));
+  // The picture never takes the focus; the keyboard reaches it by its shortcut.
+  restoreButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  restoreButton_->setToolTip(
+      QStringLiteral("全部恢复为满分 (%1)")
+          .arg(restoreButton_->shortcut().toString(QKeySequence::NativeText)));
 
   sheet_ = std::make_unique<ScoreSheet>(cells, UserDecimalSeparator());
   commands_ = std::make_unique<SheetCommands>(
