@@ -12,18 +12,19 @@ namespace {
 
 namespace palette {
 constexpr QColor kGrid{0xDB, 0xDB, 0xDB};
-constexpr QColor kTitleBand{0xB4, 0xDD, 0xFD};
+constexpr QColor kTitleBand = colour::kWindowBackground;
 constexpr QColor kTitle{0xFB, 0x77, 0x02};
 constexpr QColor kRule{0x68, 0xBA, 0xF2};
 constexpr QColor kHeaderShade{0xF8, 0xF8, 0xF8};
 constexpr QColor kHeaderStrip{0xF4, 0xF4, 0xF4};
 constexpr QColor kPaperCells{0xED, 0xF7, 0xFF};
-constexpr QColor kCountCells{0xB4, 0xDD, 0xFD};
+// Shared with the labels that lie on these cells.
+constexpr QColor kCountCells = colour::kCountColumns;
 constexpr QColor kRed{0xFA, 0x08, 0x08};
 constexpr QColor kBarRed{0xFF, 0x12, 0x00};
 constexpr QColor kBarBlue{0x82, 0xC3, 0xF6};
 constexpr QColor kEmptyBand{0xC6, 0xE4, 0xFB};
-constexpr QColor kFooter{0x2B, 0x9F, 0xF9};
+constexpr QColor kFooter = colour::kFooter;
 constexpr QColor kYellow{0xFE, 0xFB, 0x01};
 constexpr QColor kLegend{0xFF, 0xA5, 0x1E};
 constexpr QColor kRestoreText{0xFD, 0x39, 0x04};
