@@ -7,14 +7,13 @@
 #include <memory>
 
 #include "cell_adapters.h"
+#include "picture_widgets.h"
 #include "score_sheet.h"
 #include "sheet_commands.h"
 
 namespace cet6::ui {
 
 class CountBoxEdit;
-class PictureButton;
-class PictureView;
 class Spinner;
 class TaskBox;
 

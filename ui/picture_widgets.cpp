@@ -1,7 +1,5 @@
 #include "picture_widgets.h"
 
-#include <QPainter>
-
 namespace cet6::ui {
 
 const QPixmap& CachedPicture::pixmap(qreal devicePixelRatio) {
@@ -13,26 +11,6 @@ const QPixmap& CachedPicture::pixmap(qreal devicePixelRatio) {
     draw_(painter);
   }
   return cache_;
-}
-
-PictureView::PictureView(QSize size, DrawPicture draw, QWidget* parent)
-    : QWidget(parent), picture_(size, std::move(draw)) {
-  setFixedSize(size);
-}
-
-void PictureView::paintEvent(QPaintEvent*) {
-  QPainter(this).drawPixmap(0, 0, picture_.pixmap(devicePixelRatioF()));
-}
-
-PictureButton::PictureButton(QSize size, DrawPicture draw, QWidget* parent)
-    : QAbstractButton(parent), picture_(size, std::move(draw)) {
-  setFixedSize(size);
-  setFocusPolicy(Qt::NoFocus);
-  setCursor(Qt::ArrowCursor);
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-  QPainter(this).drawPixmap(0, 0, picture_.pixmap(devicePixelRatioF()));
 }
 
 }  // namespace cet6::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -14,7 +15,6 @@ using DrawPicture = std::function<void(QPainter&)>;
 class CachedPicture {
  public:
   CachedPicture(QSize size, DrawPicture draw) : size_(size), draw_(std::move(draw)) {}
-  QSize size() const { return size_; }
   const QPixmap& pixmap(qreal devicePixelRatio);
 
  private:
@@ -23,30 +23,35 @@ class CachedPicture {
   QPixmap cache_;
 };
 
-class PictureView : public QWidget {
-  Q_OBJECT
+// A widget of the picture's size that shows nothing but the picture.
+template <typename Base>
+class PictureWidget : public Base {
  public:
-  PictureView(QSize size, DrawPicture draw, QWidget* parent = nullptr);
+  PictureWidget(QSize size, DrawPicture draw, QWidget* parent = nullptr)
+      : Base(parent), picture_(size, std::move(draw)) {
+    this->setFixedSize(size);
+  }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void paintEvent(QPaintEvent*) override {
+    QPainter(this).drawPixmap(0, 0, picture_.pixmap(this->devicePixelRatioF()));
+  }
 
  private:
   CachedPicture picture_;
 };
 
+using PictureView = PictureWidget<QWidget>;
+
 // A picture that acts as a button: flat, never taking the focus, reaching a
 // screen reader as a button that can be pressed.
-class PictureButton : public QAbstractButton {
-  Q_OBJECT
+class PictureButton : public PictureWidget<QAbstractButton> {
  public:
-  PictureButton(QSize size, DrawPicture draw, QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  CachedPicture picture_;
+  PictureButton(QSize size, DrawPicture draw, QWidget* parent = nullptr)
+      : PictureWidget(size, std::move(draw), parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+  }
 };
 
 }  // namespace cet6::ui
