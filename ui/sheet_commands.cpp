@@ -4,6 +4,7 @@
 #include "number_text.h"
 
 namespace cet6::ui {
+
 void SheetCommands::CountChanged(std::size_t row) {
   const SheetCells& cells = sheet_.cells();
   if (const auto rule = sheet_.RuleFor(row)) {
