@@ -26,7 +26,7 @@ std::int16_t ReadCountText(std::u16string_view text);
 
 // What bounds a row's count, and how its label shows what was missed.
 struct CountLimit {
-  std::int16_t maximum;
+  std::int16_t maximum = 0;
   bool selfEstimated = false;  // the label keeps "(自估分)" instead of a wrong count
 };
 
