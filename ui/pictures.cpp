@@ -80,7 +80,7 @@ void HaloText(QPainter& p, const QRect& box, const QString& text, const QFont& f
 void DrawTitle(QPainter& p, const Paper& paper) {
   using namespace table;
   Fill(p, 1, 1, kInnerRight, kTitleBottom, colour::kTitleBand);
-  HaloText(p, QRect(QPoint(1, 1), QPoint(kInnerRight, kTitleBottom)), ToQString(paper.title),
+  HaloText(p, QRect(QPoint(1, 1), QPoint(kInnerRight, kTitleTextBottom)), ToQString(paper.title),
            SongFont(kTitleFontPixels, true), colour::kTitle, 1);
   Fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
 }

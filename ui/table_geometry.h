@@ -40,6 +40,7 @@ namespace table {
 inline constexpr int kWidth = 530;
 inline constexpr int kInnerRight = kWidth - 2;  // the last pixel inside the frame
 inline constexpr int kTitleBottom = 44;         // the title band is y 1-44
+inline constexpr int kTitleTextBottom = 40;     // centred above this, its glyphs lie in y 11-30
 inline constexpr int kTitleRuleBottom = 46;     // a 2-pixel rule under it
 inline constexpr int kHeaderTop = 47;
 inline constexpr int kHeaderShadeTop = 77;  // its lowest three pixel rows

@@ -37,7 +37,7 @@ inline constexpr int kDefaultFontPixels = 12;  // 9 pt
 inline constexpr int kLabelFontPixels = 14;    // 10.5 pt
 inline constexpr int kLargeFontPixels = 16;    // 12 pt
 inline constexpr int kCellFontPixels = 16;     // the table's printed cells
-inline constexpr int kTitleFontPixels = 20;
+inline constexpr int kTitleFontPixels = 18;
 
 // The window's Song face (宋体 where installed) at a pixel size. Where the
 // face has no bold of its own and the engine does not widen synthetic bold,
