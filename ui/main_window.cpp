@@ -232,8 +232,9 @@ void MainWindow::updateTextSmoothing() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!screenWatched_ && windowHandle()) {
-    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::updateTextSmoothing);
+  if (!screenWatched_ && window()->windowHandle()) {
+    connect(window()->windowHandle(), &QWindow::screenChanged, this,
+            &MainWindow::updateTextSmoothing);
     screenWatched_ = true;
   }
   updateTextSmoothing();
