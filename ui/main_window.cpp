@@ -85,7 +85,7 @@ void MainWindow::createActions() {
   auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
   connect(menuKey, &QShortcut::activated, this, [this] {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != this) focus = this;
+    if (!focus || !isAncestorOf(focus)) focus = this;
     const QPoint centre = focus->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
     QApplication::sendEvent(focus, &request);
@@ -182,8 +182,9 @@ void MainWindow::updateTextSmoothing() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!screenWatched_ && windowHandle()) {
-    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::updateTextSmoothing);
+  if (!screenWatched_ && window()->windowHandle()) {
+    connect(window()->windowHandle(), &QWindow::screenChanged, this,
+            &MainWindow::updateTextSmoothing);
     screenWatched_ = true;
   }
   updateTextSmoothing();
