@@ -174,6 +174,7 @@ void MainWindow::updateTextSmoothing() {
   // controls' fonts leave this unset and so follow the window's.
   const QFont::StyleStrategy smoothing =
       devicePixelRatioF() == 1 ? QFont::NoAntialias : QFont::PreferDefault;
+  if (view_) view_->fitFiguresToScale(devicePixelRatioF());
   if (font().styleStrategy() == smoothing) return;
   QFont windowFont = font();
   windowFont.setStyleStrategy(smoothing);

@@ -50,6 +50,7 @@ SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* par
   applyTabOrder();
   connectEvents();
   load();
+  fitFiguresToScale(devicePixelRatioF());
 }
 
 SheetView::~SheetView() = default;
@@ -104,6 +105,7 @@ void SheetView::buildControls() {
     auto* score = label(name::SectionScore(section), geometry.sectionScore(section), fullScore,
                         colour::kScoreText, colour::kCountCells, SongFont(kLabelFontPixels, true));
     score->setAccessibleDescription(ToQString(paperSection.name) + QStringLiteral(" 得分"));
+    sectionScoreLabels_.push_back(score);
     cells.sectionScores[section] = keepCell<LabelCell>(score);
   }
 
@@ -111,6 +113,7 @@ void SheetView::buildControls() {
                       ToQString(FormatWholeNumber(kFullTotal)), colour::kScoreText, colour::kFooter,
                       SongFont(kLargeFontPixels, true));
   total->setAccessibleDescription(QStringLiteral("总分"));
+  totalLabel_ = total;
   cells.total = keepCell<LabelCell>(total);
 
   auto* caption = label(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
@@ -136,6 +139,7 @@ void SheetView::buildControls() {
               ToQString(FullMarksWrongCountText(paperRow)), colour::kScoreText, colour::kCountCells,
               SongFont(paperRow.selfEstimated ? kDefaultFontPixels : kLabelFontPixels));
     wrong->setAccessibleDescription(ToQString(paperRow.spokenTitle()) + QStringLiteral(" 错题数"));
+    wrongCountLabels_.push_back(wrong);
     cells.wrongCounts.push_back(keepCell<LabelCell>(wrong));
   }
 
@@ -211,5 +215,26 @@ void SheetView::load() {
 }
 
 void SheetView::restore() { commands_->restore(); }
+
+void SheetView::fitFiguresToScale(qreal devicePixelRatio) {
+  if (devicePixelRatio == figuresScale_) return;
+  figuresScale_ = devicePixelRatio;
+  const auto size = [&](int pixels) {
+    return devicePixelRatio == 1 ? pixels : ScaledDigitPixels(pixels);
+  };
+  for (CountBoxEdit* box : countBoxes_) {
+    // At 100 % the boxes take the window's font, as every other control does.
+    box->setFont(devicePixelRatio == 1 ? QFont() : SongFont(size(kDefaultFontPixels)));
+  }
+  for (std::size_t row = 0; row < wrongCountLabels_.size(); ++row) {
+    // The self-estimated rows show a caption, not a figure.
+    if (!paper_.rows[row].selfEstimated) {
+      wrongCountLabels_[row]->setFont(SongFont(size(kLabelFontPixels)));
+    }
+  }
+  for (CaptionLabel* score : sectionScoreLabels_)
+    score->setFont(SongFont(size(kLabelFontPixels), true));
+  totalLabel_->setFont(SongFont(size(kLargeFontPixels), true));
+}
 
 }  // namespace cet6::ui

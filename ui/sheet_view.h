@@ -14,6 +14,7 @@
 
 namespace cet6::ui {
 
+class CaptionLabel;
 class CountBoxEdit;
 class PictureButton;
 class PictureView;
@@ -32,6 +33,8 @@ class SheetView : public QWidget {
 
   // Every row back to full marks, keeping the task.
   void restore();
+  // Sets the figures' fonts for the screen's scale (see ScaledDigitPixels).
+  void fitFiguresToScale(qreal devicePixelRatio);
 
  private:
   void buildControls();
@@ -45,6 +48,10 @@ class SheetView : public QWidget {
   char16_t decimalSeparator_;
   std::vector<CountBoxEdit*> countBoxes_;
   std::vector<Spinner*> spinners_;
+  std::vector<CaptionLabel*> wrongCountLabels_;
+  std::vector<CaptionLabel*> sectionScoreLabels_;
+  CaptionLabel* totalLabel_ = nullptr;
+  qreal figuresScale_ = 1;
   TaskBox* taskBox_ = nullptr;
   PictureView* tablePicture_ = nullptr;
   PictureView* taskOverlay_ = nullptr;

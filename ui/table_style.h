@@ -44,4 +44,9 @@ inline constexpr int kTitleFontPixels = 18;
 // each character gets the extra pixel that the layout's bold captions assume.
 QFont SongFont(int pixelSize, bool bold = false);
 
+// The pixel size at which the Song face's outlines, drawn away from 100 %,
+// give digits as tall as its bitmaps give them at 100 % at `pixelSize`, so
+// that the window's figures grow with the desktop's scale like everything else.
+int ScaledDigitPixels(int pixelSize);
+
 }  // namespace cet6::ui
