@@ -167,3 +167,25 @@ TEST_F(WindowLayout, ScreenReadersCanNameEveryControl) {
 
 }  // namespace
 }  // namespace cet6::testing
+
+namespace cet6::testing {
+namespace {
+
+TEST_F(WindowLayout, RestoreFaceShowsHoverAndPress) {
+  QWidget* restore = control("Image1");
+  EXPECT_EQ(restore->cursor().shape(), Qt::ArrowCursor);
+  const QImage normal = restore->grab().toImage();
+  restore->setAttribute(Qt::WA_UnderMouse, true);  // as the pointer entering sets it
+  const QImage hovered = restore->grab().toImage();
+  QTest::mousePress(restore, Qt::LeftButton);
+  const QImage pressed = restore->grab().toImage();
+  QTest::mouseRelease(restore, Qt::LeftButton);
+  restore->setAttribute(Qt::WA_UnderMouse, false);
+  EXPECT_NE(hovered, normal);
+  EXPECT_NE(pressed, normal);
+  EXPECT_NE(pressed, hovered);
+  EXPECT_EQ(restore->grab().toImage(), normal);
+}
+
+}  // namespace
+}  // namespace cet6::testing
