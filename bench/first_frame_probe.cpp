@@ -1,7 +1,9 @@
 // Starts a window the way the calculator starts and, once its first frame is
 // painted, prints the monotonic clock in nanoseconds and exits at once:
-// "calculator" opens the calculator window, "bare" an empty QWidget of the
-// same size. The start-up benchmark times from spawning it to that moment.
+// "calculator" opens the calculator window (a paper id after it chooses the
+// paper), "bare" an empty QWidget of the same size, "label" that widget
+// showing one Chinese label: the least any window showing Chinese text does.
+// The start-up benchmark times from spawning it to that moment.
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
@@ -10,7 +12,10 @@
 #include <cstring>
 #include <memory>
 
+#include <QLabel>
+
 #include "main_window.h"
+#include "papers.h"
 
 namespace {
 
@@ -36,14 +41,17 @@ class ReportFirstFrame : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+  const char* which = argc > 1 ? argv[1] : "calculator";
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> window;
-  if (bare) {
+  if (std::strcmp(which, "bare") == 0 || std::strcmp(which, "label") == 0) {
     window = std::make_unique<QWidget>();
     window->setFixedSize(530, 600);
+    if (std::strcmp(which, "label") == 0) new QLabel(QStringLiteral("你的总分："), window.get());
   } else {
-    window = std::make_unique<cet6::ui::MainWindow>();
+    const cet6::Paper* paper = argc > 2 ? cet6::PaperById(argv[2]) : &cet6::Cet6Paper2006();
+    if (!paper) return 2;
+    window = std::make_unique<cet6::ui::MainWindow>(*paper);
   }
   ReportFirstFrame report;
   window->installEventFilter(&report);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "main_window.h"
+#include "papers.h"
 
 namespace {
 
@@ -105,20 +106,41 @@ void BM_StartUpCalculator(benchmark::State& state) {
 BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpCalculator)->Unit(benchmark::kMicrosecond);
 
+// Another paper shown in place: the new table's controls built, wired and
+// brought to full marks, the old ones set aside. The repaint that follows,
+// and deleting the old table, happen afterwards in the event loop and are
+// not counted.
+void BM_SwitchPaper(benchmark::State& state) {
+  cet6::ui::MainWindow window;
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
+  const auto papers = cet6::AllPapers();
+  std::size_t next = 1;
+  for (auto _ : state) {
+    window.setPaper(*papers[next]);
+    state.PauseTiming();
+    next = (next + 1) % papers.size();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SwitchPaper)->Unit(benchmark::kMicrosecond);
+
 // Whole processes: program start, QApplication, the window, its first frame.
 // The bare window and the calculator take turns, so that drift in the
 // machine's speed touches both alike; the figures are medians.
 std::string g_probe;
 
 // Milliseconds from spawning the probe to its first frame, or a negative number.
-double RunProbe(const char* which) {
+double RunProbe(const char* which, const char* paper = nullptr) {
   int output[2];
   if (pipe(output) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, output[0]);
-  const char* argv[] = {g_probe.c_str(), which, nullptr};
+  const char* argv[] = {g_probe.c_str(), which, paper, nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
   const int spawned =
@@ -142,18 +164,22 @@ double Median(std::vector<double> values) {
 }
 
 void BM_ProcessStartUp(benchmark::State& state) {
-  std::vector<double> bare, calculator;
+  std::vector<double> bare, label, calculator, band6;
   for (auto _ : state) {
     bare.push_back(RunProbe("bare"));
+    label.push_back(RunProbe("label"));
     calculator.push_back(RunProbe("calculator"));
-    if (bare.back() < 0 || calculator.back() < 0) {
+    band6.push_back(RunProbe("calculator", "cet6"));
+    if (bare.back() < 0 || label.back() < 0 || calculator.back() < 0 || band6.back() < 0) {
       state.SkipWithError("the probe failed");
       return;
     }
   }
   state.counters["bare_ms"] = Median(bare);
+  state.counters["label_ms"] = Median(label);
   state.counters["calculator_ms"] = Median(calculator);
-  state.counters["ratio"] = Median(calculator) / Median(bare);
+  state.counters["cet6_2016_ms"] = Median(band6);
+  state.counters["ratio_to_label"] = Median(calculator) / Median(label);
 }
 BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
