@@ -19,10 +19,16 @@ ensure_packages() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  # Waits for another apt or dpkg run to finish instead of failing at once.
-  local wait=(-o DPkg::Lock::Timeout=600)
-  "${sudo[@]}" apt-get "${wait[@]}" update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${wait[@]}" install -y -q \
+  # Another apt or dpkg run may hold the locks: the install waits for dpkg's,
+  # and the update, which cannot wait for its own, is tried a few times.
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    "${sudo[@]}" apt-get update -q && break
+    [ "$attempt" -lt 6 ] || return 1
+    echo "apt-get update failed; trying again in 20 s" >&2
+    sleep 20
+  done
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q \
     --no-install-recommends "${missing[@]}"
 }
 
