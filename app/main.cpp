@@ -1,17 +1,65 @@
 // Starts the calculator: one window, centred, until it is closed.
 #include <QApplication>
+#include <QFontDatabase>
+#include <QLocale>
 #include <QScreen>
+#include <cstdio>
+#include <memory>
+#include <optional>
 
+#include "command_line.h"
 #include "main_window.h"
+#include "startup.h"
+#include "title_frame.h"
+
+namespace {
+
+QStringList RawArguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+int Stop(const cet6::ui::CommandLineChoice& choice) {
+  std::fputs(qPrintable(choice.message), choice.exitCode == 0 ? stdout : stderr);
+  return choice.exitCode;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  // Help and a wrong paper are answered before any display is opened; Qt's
+  // own options (-platform and the like) are known only once the application
+  // has taken them out, so a command line with those is read again then.
+  std::optional<cet6::ui::CommandLineChoice> choice =
+      cet6::ui::ReadCommandLine(RawArguments(argc, argv));
+  if (!choice->paper && !choice->unknownOption) return Stop(*choice);
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("cet6-calculator"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.orlenta.cet6calculator"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(CET6_APP_ID));
+  if (!choice->paper) choice = cet6::ui::ReadCommandLine(QCoreApplication::arguments());
+  if (!choice->paper) return Stop(*choice);
+  cet6::app::installQtTranslations(QLocale());
 
-  cet6::ui::MainWindow window;
-  const QRect screen = window.screen()->availableGeometry();
-  window.move(screen.center() - window.rect().center());
-  window.show();
+  // The frame, when there is one, is declared first so that the window, its
+  // child, is destroyed before it.
+  std::unique_ptr<cet6::app::TitleFrame> frame;
+  cet6::ui::MainWindow window(*choice->paper);
+  // The window's fonts have loaded the font database by now.
+  const QString notice =
+      cet6::app::chineseFontNotice(QFontDatabase::families(QFontDatabase::SimplifiedChinese));
+  if (!notice.isEmpty()) std::fputs(qPrintable(notice), stderr);
+
+  QWidget* topLevel = &window;
+  if (cet6::app::TitleFrame::wanted()) {
+    frame = std::make_unique<cet6::app::TitleFrame>(&window);
+    topLevel = frame.get();
+  }
+  // Before it is shown a window's frame is its client area; moving a top-level
+  // widget places its frame, so the title bar lands at the point computed.
+  topLevel->move(cet6::app::framePosition(topLevel->frameGeometry().size(),
+                                          topLevel->screen()->availableGeometry()));
+  topLevel->show();
   return QApplication::exec();
 }

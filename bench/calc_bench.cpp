@@ -14,7 +14,7 @@ void BM_SectionWithTotal(benchmark::State& state) {
   std::size_t flip = 0;
   for (auto _ : state) {
     sheet.count(2).setText(counts[flip ^= 1]);
-    sheet.sheet().ScoreListening();
+    sheet.sheet().scoreSection(Section::Listening);
     benchmark::DoNotOptimize(sheet.total().text());
   }
 }
@@ -22,11 +22,11 @@ BENCHMARK(BM_SectionWithTotal);
 
 // A digit typed behind a full row: "89" becomes "8" with the label written.
 void BM_NormalizeTypedEdit(benchmark::State& state) {
-  PlainCountBox box(u"txt1_1");
-  PlainWrongCountLabel label(u"lbl1_1");
+  PlainCountBox box;
+  PlainWrongCountLabel label;
   for (auto _ : state) {
     box.setText(u"89");
-    NormalizeCountText(box, 8, label);
+    NormalizeCountText(box, CountLimit{8}, label);
     benchmark::DoNotOptimize(box.caret());
   }
 }

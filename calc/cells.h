@@ -24,10 +24,7 @@ class CountBox : public TextCell {
   virtual void setCaret(std::size_t position) = 0;
 };
 
-// A row's wrong-count label; its name tells the writing row apart.
-class WrongCountLabel : public TextCell {
- public:
-  virtual std::u16string name() const = 0;
-};
+// A row's wrong-count label.
+class WrongCountLabel : public TextCell {};
 
 }  // namespace cet6

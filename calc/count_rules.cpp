@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "number_text.h"
-#include "score_table.h"
 
 namespace cet6 {
 namespace {
@@ -23,9 +22,9 @@ constexpr bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u3000' || c == u'\u00a0';
 }
 
-void ShowWrongCount(WrongCountLabel& label, std::int16_t maximum, std::int16_t count) {
-  label.setText(FormatWholeNumber(maximum - count));
-  if (label.name() == kSelfEstimatedLabelName) label.setText(kSelfEstimatedLabelText);
+void ShowWrongCount(WrongCountLabel& label, CountLimit limit, std::int16_t count) {
+  label.setText(FormatWholeNumber(limit.maximum - count));
+  if (limit.selfEstimated) label.setText(kSelfEstimatedText);
 }
 
 }  // namespace
@@ -58,37 +57,42 @@ std::int16_t ReadCountText(std::u16string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
-std::int16_t ClampCount(std::int16_t count, std::int16_t maximum, WrongCountLabel& label) {
+std::int16_t ClampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label) {
   std::int16_t result = 0;
-  if (count >= 1 && count <= maximum) {
+  if (count >= 1 && count <= limit.maximum) {
     result = count;
-  } else if (count > maximum) {
-    result = maximum;
+  } else if (count > limit.maximum) {
+    result = limit.maximum;
   }
-  ShowWrongCount(label, maximum, result);
+  ShowWrongCount(label, limit, result);
   return result;
 }
 
-void NormalizeCountText(CountBox& box, std::int16_t maximum, WrongCountLabel& label) {
+void NormalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label) {
   const std::u16string text = box.text();
   if (text.empty()) {
     box.setText(u"0");
   } else {
-    box.setText(FormatWholeNumber(ClampCount(ReadCountText(text), maximum, label)));
+    box.setText(FormatWholeNumber(ClampCount(ReadCountText(text), limit, label)));
   }
   box.setCaret(box.text().size());
 }
 
-std::int16_t StepCountUp(std::int16_t maximum, std::int16_t count, WrongCountLabel& label) {
-  const std::int16_t result = count < maximum ? static_cast<std::int16_t>(count + 1) : maximum;
-  ShowWrongCount(label, maximum, result);
+std::int16_t StepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
+  const std::int16_t result =
+      count < limit.maximum ? static_cast<std::int16_t>(count + 1) : limit.maximum;
+  ShowWrongCount(label, limit, result);
   return result;
 }
 
-std::int16_t StepCountDown(std::int16_t maximum, std::int16_t count, WrongCountLabel& label) {
+std::int16_t StepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
   const auto result = static_cast<std::int16_t>(count >= 1 ? count - 1 : 0);
-  ShowWrongCount(label, maximum, result);
+  ShowWrongCount(label, limit, result);
   return result;
+}
+
+std::u16string_view FullMarksWrongCountText(const PaperRow& row) {
+  return row.selfEstimated ? kSelfEstimatedText : u"0";
 }
 
 }  // namespace cet6

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cells.h"
+#include "paper.h"
 
 namespace cet6 {
 
@@ -23,17 +24,26 @@ char16_t FilterCountKey(char16_t code);
 // the nearest 16-bit bound; text that does not open with a number reads 0.
 std::int16_t ReadCountText(std::u16string_view text);
 
+// What bounds a row's count, and how its label shows what was missed.
+struct CountLimit {
+  std::int16_t maximum = 0;
+  bool selfEstimated = false;  // the label keeps "(自估分)" instead of a wrong count
+};
+
 // The count limited to 0..maximum; the label shows maximum - result, or the
-// writing row's fixed caption.
-std::int16_t ClampCount(std::int16_t count, std::int16_t maximum, WrongCountLabel& label);
+// self-estimated row's fixed caption.
+std::int16_t ClampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label);
 
 // Rewrites the box as the plain decimal form of its count within 0..maximum,
 // writes the label and puts the caret at the end. An empty box becomes "0";
 // its label follows when that write is handled as a change of the box.
-void NormalizeCountText(CountBox& box, std::int16_t maximum, WrongCountLabel& label);
+void NormalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label);
 
 // The spinner's steps: the count one up or down, never past the bounds.
-std::int16_t StepCountUp(std::int16_t maximum, std::int16_t count, WrongCountLabel& label);
-std::int16_t StepCountDown(std::int16_t maximum, std::int16_t count, WrongCountLabel& label);
+std::int16_t StepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label);
+std::int16_t StepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label);
+
+// What a row's label shows at full marks: "0", or "(自估分)".
+std::u16string_view FullMarksWrongCountText(const PaperRow& row);
 
 }  // namespace cet6

@@ -72,14 +72,23 @@ std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator)
   return value;
 }
 
-std::optional<std::int16_t> ParsePlainCount(std::u16string_view text) {
-  if (text.empty() || text.size() > 5) return std::nullopt;
-  if (text.size() > 1 && text[0] == u'0') return std::nullopt;
-  std::int32_t value = 0;
+std::optional<std::int16_t> ParseWholeNumber16(std::u16string_view text) {
+  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text[0] == u'-' || text[0] == u'+')) {
+    negative = text[0] == u'-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  std::int32_t magnitude = 0;
   for (char16_t c : text) {
     if (!IsAsciiDigit(c)) return std::nullopt;
-    value = value * 10 + (c - u'0');
+    magnitude = magnitude * 10 + (c - u'0');
+    if (magnitude > std::numeric_limits<std::int16_t>::max() + 1) return std::nullopt;
   }
+  const std::int32_t value = negative ? -magnitude : magnitude;
   if (value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
   return static_cast<std::int16_t>(value);
 }

@@ -21,9 +21,10 @@ std::optional<std::u16string> FormatOneDecimal(double value, char16_t separator)
 // double; nothing for any other text.
 std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator);
 
-// The plain decimal form of a non-negative 16-bit count: digits only, no sign,
-// no leading zero, "0" for zero. Nothing for any other text.
-std::optional<std::int16_t> ParsePlainCount(std::u16string_view text);
+// A 16-bit signed whole number: optional blanks around an optional sign and at
+// least one digit ("07", "+7" and " 7" all read 7). Nothing for any other
+// text or a number beyond 16 bits.
+std::optional<std::int16_t> ParseWholeNumber16(std::u16string_view text);
 
 // Nearest whole number, a half going to the even neighbour; nothing when that
 // lies outside the 16-bit range or the value is not finite.

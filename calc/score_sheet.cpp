@@ -7,26 +7,44 @@
 
 namespace cet6 {
 
-ScoreSheet::ScoreSheet(const SheetCells& cells, char16_t decimalSeparator)
-    : cells_(cells), decimalSeparator_(decimalSeparator) {}
+ScoreSheet::ScoreSheet(const Paper& paper, const SheetCells& cells, char16_t decimalSeparator)
+    : paper_(&paper), cells_(cells), decimalSeparator_(decimalSeparator) {}
 
-IntegratedTask ScoreSheet::Task() const { return ReadIntegratedTask(cells_.task->text()); }
-
-std::optional<CountRule> ScoreSheet::RuleFor(std::size_t row) const {
-  const PaperRow& paperRow = kRows[row];
-  return RuleUnder(paperRow, paperRow.dependsOnTask ? Task() : IntegratedTask::ErrorCorrection);
+std::optional<std::size_t> ScoreSheet::taskForm() const {
+  if (!cells_.task) return std::nullopt;
+  const std::u16string text = cells_.task->text();
+  for (std::size_t form = 0; form < paper_->taskForms.size(); ++form) {
+    if (text == paper_->taskForms[form].questionType) return form;
+  }
+  return std::nullopt;
 }
 
-std::optional<double> ScoreSheet::SectionRawScore(std::size_t section) const {
-  std::array<std::int16_t, kRowCount> counts{};
-  std::array<double, kRowCount> weights{};
+std::optional<CountRule> ScoreSheet::ruleFor(std::size_t row) const {
+  const PaperRow& paperRow = paper_->rows[row];
+  if (!paperRow.followsTask) return paperRow.form.rule;
+  if (const auto form = taskForm()) return paper_->taskForms[*form].rule;
+  return std::nullopt;
+}
+
+std::optional<CountLimit> ScoreSheet::limitFor(std::size_t row) const {
+  if (const auto rule = ruleFor(row)) {
+    return CountLimit{rule->maximum, paper_->rows[row].selfEstimated};
+  }
+  return std::nullopt;
+}
+
+std::optional<double> ScoreSheet::sectionRawScore(std::size_t section) const {
+  // No section of any paper has more rows than this.
+  constexpr std::size_t kMostRows = 8;
+  std::array<std::int16_t, kMostRows> counts{};
+  std::array<double, kMostRows> weights{};
   std::size_t used = 0;
-  for (std::size_t row = 0; row < kRowCount; ++row) {
-    if (kRows[row].section != section) continue;
-    const auto rule = RuleFor(row);
-    if (!rule) return 0.0;  // a task-dependent row with no task: the section scores 0
-    const auto count = ParsePlainCount(cells_.counts[row]->text());
-    if (!count || *count > rule->maximum) return std::nullopt;
+  for (std::size_t row = 0; row < paper_->rows.size(); ++row) {
+    if (paper_->sectionIndex(paper_->rows[row].section) != section) continue;
+    const auto rule = ruleFor(row);
+    if (!rule) return 0.0;  // the task's row with no task: the section scores 0
+    const auto count = ParseWholeNumber16(cells_.counts[row]->text());
+    if (!count || *count < 0 || *count > rule->maximum || used == kMostRows) return std::nullopt;
     counts[used] = *count;
     weights[used] = rule->pointsPerItem;
     ++used;
@@ -34,18 +52,18 @@ std::optional<double> ScoreSheet::SectionRawScore(std::size_t section) const {
   return RawScore(std::span(counts.data(), used), std::span(weights.data(), used));
 }
 
-void ScoreSheet::ScoreSection(std::size_t section) {
+void ScoreSheet::scoreSectionAt(std::size_t section) {
   std::optional<std::u16string> shown;
-  if (const auto raw = SectionRawScore(section)) {
-    if (const auto score = ScaledSectionScore(kSections[section], *raw)) {
+  if (const auto raw = sectionRawScore(section)) {
+    if (const auto score = ScaledSectionScore(paper_->sections[section].scale, *raw)) {
       shown = FormatOneDecimal(*score, decimalSeparator_);
     }
   }
   cells_.sectionScores[section]->setText(shown ? *shown : kNoScoreText);
-  UpdateTotal();
+  updateTotal();
 }
 
-void ScoreSheet::UpdateTotal() {
+void ScoreSheet::updateTotal() {
   std::array<double, kSectionCount> shownScores{};
   for (std::size_t section = 0; section < kSectionCount; ++section) {
     const auto score = ParseDecimal(cells_.sectionScores[section]->text(), decimalSeparator_);

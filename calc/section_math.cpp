@@ -70,7 +70,7 @@ std::optional<double> RawScore(std::span<const std::int16_t> counts,
   return halfPoints * 0.5;
 }
 
-std::optional<double> ScaledSectionScore(const PaperSection& section, double raw) {
+std::optional<double> ScaledSectionScore(const SectionScale& section, double raw) {
   const CheckedDouble m = section.rawMaximum;
   const CheckedDouble halfOfM = m / 2;
   // Two segments meeting at (knee, M / 2); the knee itself takes the upper one.

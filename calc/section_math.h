@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "score_table.h"
+#include "paper.h"
 
 namespace cet6 {
 
@@ -19,7 +19,7 @@ std::optional<double> RawScore(std::span<const std::int16_t> counts,
 // The section score s before rounding: the raw score mapped through the knee,
 // turned into a standard score and weighted by the section's share, one double
 // operation at a time. Nothing on division by zero or a non-finite step.
-std::optional<double> ScaledSectionScore(const PaperSection& section, double raw);
+std::optional<double> ScaledSectionScore(const SectionScale& section, double raw);
 
 // ((p1 + p2) + p3) + p4, rounded half to even into 16 bits.
 std::optional<std::int16_t> TotalScore(const std::array<double, kSectionCount>& shownScores);

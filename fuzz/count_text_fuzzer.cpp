@@ -8,8 +8,8 @@
 
 #include "count_rules.h"
 #include "number_text.h"
+#include "papers.h"
 #include "plain_sheet.h"
-#include "score_table.h"
 
 namespace {
 
@@ -19,42 +19,47 @@ void Require(bool condition) {
 
 // Normalises as the window does: an emptied box is rewritten, which runs the
 // change handling once more.
-void Normalize(cet6::PlainCountBox& box, std::int16_t maximum, cet6::PlainWrongCountLabel& label) {
+void Normalize(cet6::PlainCountBox& box, cet6::CountLimit limit,
+               cet6::PlainWrongCountLabel& label) {
   const bool wasEmpty = box.text().empty();
-  cet6::NormalizeCountText(box, maximum, label);
-  if (wasEmpty) cet6::NormalizeCountText(box, maximum, label);
+  cet6::NormalizeCountText(box, limit, label);
+  if (wasEmpty) cet6::NormalizeCountText(box, limit, label);
 }
 
-void CheckCountRules(const std::u16string& text, std::int16_t maximum, bool writingRow) {
-  cet6::PlainCountBox box(u"txt", text);
-  cet6::PlainWrongCountLabel label(writingRow ? u"lbl4_1" : u"lbl1_1");
-  Normalize(box, maximum, label);
-  const auto count = cet6::ParsePlainCount(box.text());
+void CheckCountRules(const std::u16string& text, std::int16_t maximum, bool selfEstimated) {
+  const cet6::CountLimit limit{maximum, selfEstimated};
+  cet6::PlainCountBox box(text);
+  cet6::PlainWrongCountLabel label;
+  Normalize(box, limit, label);
+  const auto count = cet6::ParseWholeNumber16(box.text());
   Require(count && *count >= 0 && *count <= maximum);
   Require(box.caret() == box.text().size());
-  Require(label.text() == (writingRow ? std::u16string(cet6::kSelfEstimatedLabelText)
-                                      : cet6::FormatWholeNumber(maximum - *count)));
+  Require(box.text() == cet6::FormatWholeNumber(*count));
+  Require(label.text() == (selfEstimated ? std::u16string(cet6::kSelfEstimatedText)
+                                         : cet6::FormatWholeNumber(maximum - *count)));
   // A normalised text is a fixed point.
   const std::u16string normalized = box.text();
-  Normalize(box, maximum, label);
+  Normalize(box, limit, label);
   Require(box.text() == normalized);
   // The spinner steps stay within the bounds from any reading of the text.
   const std::int16_t read = cet6::ReadCountText(text);
-  Require(cet6::StepCountUp(maximum, std::max<std::int16_t>(0, std::min(read, maximum)), label) <=
+  Require(cet6::StepCountUp(limit, std::max<std::int16_t>(0, std::min(read, maximum)), label) <=
           maximum);
 }
 
 void CheckScores(const std::u16string& text, std::uint8_t mode) {
-  cet6::PlainSheet plain(mode & 1 ? u',' : u'.');
-  const std::u16string_view tasks[] = {cet6::kErrorCorrectionName, cet6::kClozeName, text};
+  const auto papers = cet6::AllPapers();
+  const cet6::Paper& paper = *papers[(mode >> 5) % papers.size()];
+  cet6::PlainSheet plain(paper, mode & 1 ? u',' : u'.');
+  const std::u16string_view tasks[] = {u"短文改错", u"完形填空", text};
   plain.task().setText(tasks[(mode >> 1) % 3]);
-  plain.count((mode >> 3) % cet6::kRowCount).setText(text);
-  for (std::size_t section = 0; section < cet6::kSectionCount; ++section) {
-    plain.sheet().ScoreSection(section);
+  plain.count((mode >> 3) % paper.rows.size()).setText(text);
+  for (const cet6::PaperSection& section : paper.sections) {
+    plain.sheet().scoreSection(section.section);
   }
   bool allShown = true;
-  for (std::size_t section = 0; section < cet6::kSectionCount; ++section) {
-    const std::u16string shown = plain.sectionScore(section).text();
+  for (const cet6::PaperSection& section : paper.sections) {
+    const std::u16string shown = plain.sectionScore(section.section).text();
     if (shown == cet6::kNoScoreText) {
       allShown = false;
       continue;
@@ -66,12 +71,12 @@ void CheckScores(const std::u16string& text, std::uint8_t mode) {
   if (!allShown) {
     Require(total == cet6::kNoScoreText);
   } else {
-    const auto value = cet6::ParsePlainCount(total);
+    const auto value = cet6::ParseWholeNumber16(total);
     Require(value && *value >= 290 && *value <= 710);
   }
   // Any text written into a score label reads back as nothing or a finite number.
-  plain.sectionScore(0).setText(text);
-  plain.sheet().UpdateTotal();
+  plain.sectionScore(cet6::Section::Listening).setText(text);
+  plain.sheet().updateTotal();
   Require(!plain.total().text().empty());
 }
 

@@ -31,12 +31,13 @@ void ForEachCombination(const std::vector<int>& maxima, Visit visit) {
 
 using reference::Constants;
 
-void CheckSection(std::size_t section, const std::u16string& task, const Constants& constants,
-                  const std::vector<double>& weights, const std::vector<int>& maxima) {
+void CheckSection(const Paper& paper, Section section, const std::u16string& task,
+                  const Constants& constants, const std::vector<double>& weights,
+                  const std::vector<int>& maxima) {
   ASSERT_EQ(std::fegetround(), FE_TONEAREST);
-  PlainSheet sheet;
+  PlainSheet sheet(paper);
   sheet.task().setText(task);
-  const auto rows = testing::RowsOf(section);
+  const auto rows = testing::RowsOf(paper, section);
   int failures = 0;
   ForEachCombination(maxima, [&](const std::vector<int>& counts) {
     double raw = 0;
@@ -44,11 +45,11 @@ void CheckSection(std::size_t section, const std::u16string& task, const Constan
       raw += weights[i] * counts[i];
       sheet.count(rows[i]).setText(FormatWholeNumber(counts[i]));
     }
-    sheet.sheet().ScoreSection(section);
+    sheet.sheet().scoreSection(section);
     const std::string shown = reference::OneDecimal(reference::Score(constants, raw));
     // The other sections keep their full-marks texts; the total adds in order.
     std::vector<std::string> parts = {"248.5", "248.5", "106.5", "106.5"};
-    parts[section] = shown;
+    parts[paper.sectionIndex(section)] = shown;
     const std::string total = *reference::Total(parts);
     if (Narrow(testing::SectionText(sheet, section)) != shown ||
         Narrow(sheet.total().text()) != total) {
@@ -66,12 +67,35 @@ using reference::k15;
 using reference::k35;
 
 TEST(Exhaustive, Listening) {
-  CheckSection(0, u"短文改错", k35, {1, 1, 1, 0.5, 2}, {8, 7, 10, 8, 3});
+  CheckSection(Cet6Paper2006(), Section::Listening, u"短文改错", k35, {1, 1, 1, 0.5, 2},
+               {8, 7, 10, 8, 3});
 }
-TEST(Exhaustive, Reading) { CheckSection(1, u"短文改错", k35, {1, 2, 1.5}, {10, 5, 10}); }
-TEST(Exhaustive, IntegratedErrorCorrection) { CheckSection(2, u"短文改错", k15, {1, 1}, {10, 5}); }
-TEST(Exhaustive, IntegratedCloze) { CheckSection(2, u"完形填空", k15, {0.5, 1}, {20, 5}); }
-TEST(Exhaustive, Writing) { CheckSection(3, u"短文改错", k15, {1}, {15}); }
+TEST(Exhaustive, Reading) {
+  CheckSection(Cet6Paper2006(), Section::Reading, u"短文改错", k35, {1, 2, 1.5}, {10, 5, 10});
+}
+TEST(Exhaustive, IntegratedErrorCorrection) {
+  CheckSection(Cet6Paper2006(), Section::Integrated, u"短文改错", k15, {1, 1}, {10, 5});
+}
+TEST(Exhaustive, IntegratedCloze) {
+  CheckSection(Cet6Paper2006(), Section::Integrated, u"完形填空", k15, {0.5, 1}, {20, 5});
+}
+TEST(Exhaustive, Writing) {
+  CheckSection(Cet6Paper2006(), Section::Writing, u"短文改错", k15, {1}, {15});
+}
+
+// Since 2016: band 6 and band 4 differ only in listening.
+TEST(Exhaustive, Listening2016Band6) {
+  CheckSection(Cet6Paper2016(), Section::Listening, u"", k35, {1, 1, 2}, {8, 7, 10});
+}
+TEST(Exhaustive, Listening2016Band4) {
+  CheckSection(Cet4Paper2016(), Section::Listening, u"", k35, {1, 1, 2}, {7, 8, 10});
+}
+TEST(Exhaustive, Reading2016) {
+  CheckSection(Cet6Paper2016(), Section::Reading, u"", k35, {0.5, 1, 2}, {10, 10, 10});
+}
+TEST(Exhaustive, Translation2016) {
+  CheckSection(Cet6Paper2016(), Section::Translation, u"", k15, {1}, {15});
+}
 
 }  // namespace
 }  // namespace cet6

@@ -56,13 +56,19 @@ TEST(DecimalText, RejectsAnythingElse) {
   EXPECT_FALSE(ParseDecimal(u"45.3", u','));  // written under another separator
 }
 
-TEST(PlainCount, AcceptsOnlyTheCanonicalForm) {
-  EXPECT_EQ(ParsePlainCount(u"0"), 0);
-  EXPECT_EQ(ParsePlainCount(u"20"), 20);
-  EXPECT_EQ(ParsePlainCount(u"32767"), 32767);
+TEST(WholeNumber16, ReadsEverySpellingOfA16BitWholeNumber) {
+  EXPECT_EQ(ParseWholeNumber16(u"0"), 0);
+  EXPECT_EQ(ParseWholeNumber16(u"20"), 20);
+  EXPECT_EQ(ParseWholeNumber16(u"07"), 7);
+  EXPECT_EQ(ParseWholeNumber16(u"+7"), 7);
+  EXPECT_EQ(ParseWholeNumber16(u" 7 "), 7);
+  EXPECT_EQ(ParseWholeNumber16(u"-1"), -1);
+  EXPECT_EQ(ParseWholeNumber16(u"32767"), 32767);
+  EXPECT_EQ(ParseWholeNumber16(u"-32768"), -32768);
+  EXPECT_EQ(ParseWholeNumber16(u"000000000000000000009"), 9);
   for (std::u16string_view text :
-       {u"", u"00", u"07", u"-1", u"+1", u" 1", u"1 ", u"32768", u"100000", u"１", u"1.0"}) {
-    EXPECT_FALSE(ParsePlainCount(text));
+       {u"", u" ", u"-", u"+-1", u"32768", u"-32769", u"100000", u"１", u"1.0", u"7 7", u"a7"}) {
+    EXPECT_FALSE(ParseWholeNumber16(text));
   }
 }
 

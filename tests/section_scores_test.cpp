@@ -14,7 +14,11 @@ namespace {
 using testing::SectionText;
 using testing::SetCounts;
 
-constexpr std::size_t kListening = 0, kReading = 1, kIntegrated = 2, kWriting = 3;
+using testing::kCloze;
+using testing::kErrorCorrection;
+using testing::kTaskRow2006;
+constexpr Section kListening = Section::Listening, kReading = Section::Reading,
+                  kIntegrated = Section::Integrated, kWriting = Section::Writing;
 
 struct WorkedValue {
   double raw;
@@ -22,10 +26,10 @@ struct WorkedValue {
   std::u16string shown;
 };
 
-void ExpectWorkedValues(std::size_t section, const std::vector<WorkedValue>& table) {
+void ExpectWorkedValues(const SectionScale& scale, const std::vector<WorkedValue>& table) {
   for (const auto& [raw, s, shown] : table) {
     SCOPED_TRACE(raw);
-    const auto score = ScaledSectionScore(kSections[section], raw);
+    const auto score = ScaledSectionScore(scale, raw);
     ASSERT_TRUE(score);
     EXPECT_NEAR(*score, s, 5e-7);
     EXPECT_EQ(FormatOneDecimal(*score, u'.'), shown);
@@ -39,8 +43,7 @@ TEST(SectionScore, WorkedValuesOf35PointSections) {
       {26.5, 179.085668, u"179.1"}, {30, 207.685344, u"207.7"},   {34.5, 244.456356, u"244.5"},
       {35, 248.542024, u"248.5"},
   };
-  ExpectWorkedValues(kListening, table);
-  ExpectWorkedValues(kReading, table);
+  ExpectWorkedValues(kLongSection, table);
 }
 
 TEST(SectionScore, WorkedValuesOf15PointSectionsRoundTiesAwayFromZero) {
@@ -49,12 +52,11 @@ TEST(SectionScore, WorkedValuesOf15PointSectionsRoundTiesAwayFromZero) {
       {8.5, 73.25, u"73.3"}, {9, 75.0, u"75.0"},        {10, 80.25, u"80.3"},
       {12, 90.75, u"90.8"},  {14.5, 103.875, u"103.9"}, {15, 106.5, u"106.5"},
   };
-  ExpectWorkedValues(kIntegrated, table);
-  ExpectWorkedValues(kWriting, table);
+  ExpectWorkedValues(kShortSection, table);
   // The ties are exact in double precision: a print that sends them to the
   // even digit would show 45.2.
-  EXPECT_EQ(*ScaledSectionScore(kSections[kIntegrated], 0.5), 45.25);
-  EXPECT_EQ(*ScaledSectionScore(kSections[kIntegrated], 8.5), 73.25);
+  EXPECT_EQ(*ScaledSectionScore(kShortSection, 0.5), 45.25);
+  EXPECT_EQ(*ScaledSectionScore(kShortSection, 8.5), 73.25);
 }
 
 TEST(SectionScore, EveryWritingMarkInOrder) {
@@ -64,7 +66,7 @@ TEST(SectionScore, EveryWritingMarkInOrder) {
   PlainSheet sheet;
   for (int mark = 0; mark <= 15; ++mark) {
     SetCounts(sheet, kWriting, {mark});
-    sheet.sheet().ScoreWriting();
+    sheet.sheet().scoreSection(kWriting);
     EXPECT_EQ(SectionText(sheet, kWriting), expected[static_cast<std::size_t>(mark)]) << mark;
   }
 }
@@ -76,12 +78,12 @@ TEST(SectionScore, EveryIntegratedHalfPointUnderCloze) {
       u"71.5", u"73.3", u"75.0", u"77.6", u"80.3",  u"82.9",  u"85.5", u"88.1",
       u"90.8", u"93.4", u"96.0", u"98.6", u"101.3", u"103.9", u"106.5"};
   PlainSheet sheet;
-  sheet.task().setText(kClozeName);
+  sheet.task().setText(kCloze);
   for (int halves = 0; halves <= 30; ++halves) {
     // Raw = 0.5 x cloze + translation, reached with the translation filled first.
     const int translation = std::min(halves / 2, 5);
     SetCounts(sheet, kIntegrated, {halves - 2 * translation, translation});
-    sheet.sheet().ScoreIntegrated();
+    sheet.sheet().scoreSection(kIntegrated);
     EXPECT_EQ(SectionText(sheet, kIntegrated), expected[static_cast<std::size_t>(halves)])
         << halves;
   }
@@ -90,7 +92,7 @@ TEST(SectionScore, EveryIntegratedHalfPointUnderCloze) {
 struct SheetCase {
   const char* name;
   std::u16string_view task;
-  std::size_t section;
+  Section section;
   std::vector<int> counts;
   std::u16string shown;
 };
@@ -104,47 +106,46 @@ TEST_P(SectionCases, ShowsTheScore) {
   PlainSheet sheet;
   sheet.task().setText(c.task);
   SetCounts(sheet, c.section, c.counts);
-  sheet.sheet().ScoreSection(c.section);
+  sheet.sheet().scoreSection(c.section);
   EXPECT_EQ(SectionText(sheet, c.section), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, SectionCases,
     ::testing::Values(
-        SheetCase{"ListeningZero", kErrorCorrectionName, kListening, {0, 0, 0, 0, 0}, u"101.5"},
-        SheetCase{"ListeningFull", kErrorCorrectionName, kListening, {8, 7, 10, 8, 3}, u"248.5"},
-        SheetCase{"ListeningRaw25", kErrorCorrectionName, kListening, {6, 5, 7, 6, 2}, u"172.2"},
-        SheetCase{
-            "ListeningRaw25Half", kErrorCorrectionName, kListening, {6, 5, 7, 7, 2}, u"173.6"},
-        SheetCase{"ListeningKnee", kErrorCorrectionName, kListening, {7, 5, 7, 6, 2}, u"175.0"},
-        SheetCase{"ListeningKneeHalf", kErrorCorrectionName, kListening, {7, 5, 7, 7, 2}, u"179.1"},
-        SheetCase{"ReadingFull", kErrorCorrectionName, kReading, {10, 5, 10}, u"248.5"},
-        SheetCase{"ReadingOneAndAHalf", kErrorCorrectionName, kReading, {0, 0, 1}, u"105.7"},
-        SheetCase{"ReadingRaw24Half", kErrorCorrectionName, kReading, {8, 3, 7}, u"170.8"},
-        SheetCase{"ErrorCorrectionFull", kErrorCorrectionName, kIntegrated, {10, 5}, u"106.5"},
-        SheetCase{"ErrorCorrectionKnee", kErrorCorrectionName, kIntegrated, {6, 3}, u"75.0"},
-        SheetCase{"ClozeFull", kClozeName, kIntegrated, {20, 5}, u"106.5"},
-        SheetCase{"ClozeRaw6Half", kClozeName, kIntegrated, {7, 3}, u"66.3"},
+        SheetCase{"ListeningZero", kErrorCorrection, kListening, {0, 0, 0, 0, 0}, u"101.5"},
+        SheetCase{"ListeningFull", kErrorCorrection, kListening, {8, 7, 10, 8, 3}, u"248.5"},
+        SheetCase{"ListeningRaw25", kErrorCorrection, kListening, {6, 5, 7, 6, 2}, u"172.2"},
+        SheetCase{"ListeningRaw25Half", kErrorCorrection, kListening, {6, 5, 7, 7, 2}, u"173.6"},
+        SheetCase{"ListeningKnee", kErrorCorrection, kListening, {7, 5, 7, 6, 2}, u"175.0"},
+        SheetCase{"ListeningKneeHalf", kErrorCorrection, kListening, {7, 5, 7, 7, 2}, u"179.1"},
+        SheetCase{"ReadingFull", kErrorCorrection, kReading, {10, 5, 10}, u"248.5"},
+        SheetCase{"ReadingOneAndAHalf", kErrorCorrection, kReading, {0, 0, 1}, u"105.7"},
+        SheetCase{"ReadingRaw24Half", kErrorCorrection, kReading, {8, 3, 7}, u"170.8"},
+        SheetCase{"ErrorCorrectionFull", kErrorCorrection, kIntegrated, {10, 5}, u"106.5"},
+        SheetCase{"ErrorCorrectionKnee", kErrorCorrection, kIntegrated, {6, 3}, u"75.0"},
+        SheetCase{"ClozeFull", kCloze, kIntegrated, {20, 5}, u"106.5"},
+        SheetCase{"ClozeRaw6Half", kCloze, kIntegrated, {7, 3}, u"66.3"},
         SheetCase{"NoTaskScoresZero", u"完形", kIntegrated, {10, 5}, u"43.5"},
         SheetCase{"TrailingBlankIsNoTask", u"短文改错 ", kIntegrated, {10, 5}, u"43.5"},
-        SheetCase{"WritingKnee", kErrorCorrectionName, kWriting, {9}, u"75.0"}),
+        SheetCase{"WritingKnee", kErrorCorrection, kWriting, {9}, u"75.0"}),
     testing::CaseName());
 
 TEST(SectionScore, NoTaskReadsNeitherIntegratedRow) {
   PlainSheet sheet;
   sheet.task().setText(u"");
-  sheet.count(8).setText(u"");
+  sheet.count(kTaskRow2006).setText(u"");
   sheet.count(9).setText(u"not a number");
-  sheet.sheet().ScoreIntegrated();
+  sheet.sheet().scoreSection(kIntegrated);
   EXPECT_EQ(SectionText(sheet, kIntegrated), u"43.5");
   EXPECT_EQ(sheet.total().text(), u"647");  // 248.5 + 248.5 + 43.5 + 106.5
 }
 
 TEST(SectionScore, CommaSeparatorIsWrittenAndReadBack) {
-  PlainSheet sheet(u',');
+  PlainSheet sheet(Cet6Paper2006(), u',');
   EXPECT_EQ(SectionText(sheet, kWriting), u"106,5");
   SetCounts(sheet, kWriting, {14});
-  sheet.sheet().ScoreWriting();
+  sheet.sheet().scoreSection(kWriting);
   EXPECT_EQ(SectionText(sheet, kWriting), u"101,3");
   EXPECT_EQ(sheet.total().text(), u"705");
 }
@@ -155,33 +156,44 @@ class IntegratedRowFault : public ::testing::TestWithParam<std::u16string> {};
 
 TEST_P(IntegratedRowFault, ShowsNoScoreUntilTheNextValidComputation) {
   PlainSheet sheet;
-  sheet.count(8).setText(GetParam());
-  sheet.sheet().ScoreIntegrated();
+  sheet.count(kTaskRow2006).setText(GetParam());
+  sheet.sheet().scoreSection(kIntegrated);
   EXPECT_EQ(SectionText(sheet, kIntegrated), kNoScoreText);
   EXPECT_EQ(sheet.total().text(), kNoScoreText);
 
   // Another section's recomputation cannot bring the total back meanwhile.
-  sheet.sheet().ScoreWriting();
+  sheet.sheet().scoreSection(kWriting);
   EXPECT_EQ(sheet.total().text(), kNoScoreText);
 
-  sheet.count(8).setText(u"7");
-  sheet.sheet().ScoreIntegrated();
+  sheet.count(kTaskRow2006).setText(u"7");
+  sheet.sheet().scoreSection(kIntegrated);
   EXPECT_EQ(SectionText(sheet, kIntegrated), u"90.8");
   EXPECT_EQ(sheet.total().text(), u"694");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IntegratedRowFault,
-                         ::testing::Values(u"15", u"20", u"", u"abc", u"-1", u"07", u"+7", u" 7",
-                                           u"7.0", u"32768", u"99999999999"));
+                         ::testing::Values(u"15", u"20", u"", u"abc", u"-1", u"7.0", u"32768",
+                                           u"99999999999", u"+", u"7 7"));
+
+// Left holding another spelling of a whole number, the row is scored by it.
+TEST(SectionScore, Row31ReadsAnyWholeNumberSpelling) {
+  for (std::u16string_view text : {u"07", u"+7", u" 7", u"7 ", u"-0"}) {
+    PlainSheet sheet;
+    sheet.count(kTaskRow2006).setText(text);
+    sheet.sheet().scoreSection(kIntegrated);
+    EXPECT_EQ(SectionText(sheet, kIntegrated), text == u"-0" ? u"61.0" : u"90.8")
+        << std::string(text.begin(), text.end());
+  }
+}
 
 TEST(SectionScore, ClozeMaximumIsInForceForRow31) {
   PlainSheet sheet;
-  sheet.task().setText(kClozeName);
+  sheet.task().setText(kCloze);
   SetCounts(sheet, kIntegrated, {20, 5});
-  sheet.sheet().ScoreIntegrated();
+  sheet.sheet().scoreSection(kIntegrated);
   EXPECT_EQ(SectionText(sheet, kIntegrated), u"106.5");
-  sheet.count(8).setText(u"21");
-  sheet.sheet().ScoreIntegrated();
+  sheet.count(kTaskRow2006).setText(u"21");
+  sheet.sheet().scoreSection(kIntegrated);
   EXPECT_EQ(SectionText(sheet, kIntegrated), kNoScoreText);
 }
 
@@ -194,14 +206,14 @@ TEST(SectionMath, RawScoreOverflowOf16BitsIsAFault) {
 }
 
 TEST(SectionMath, FloatingPointFaultsYieldNoScore) {
-  PaperSection kneeAtMaximum = kSections[kWriting];
+  SectionScale kneeAtMaximum = kShortSection;
   kneeAtMaximum.knee = kneeAtMaximum.rawMaximum;  // upper slope divides by zero
   EXPECT_FALSE(ScaledSectionScore(kneeAtMaximum, 15));
-  PaperSection noSpread = kSections[kWriting];
+  SectionScale noSpread = kShortSection;
   noSpread.spread = 0;
   EXPECT_FALSE(ScaledSectionScore(noSpread, 7));
-  EXPECT_FALSE(ScaledSectionScore(kSections[kWriting], 1e308));  // overflows to infinity
-  EXPECT_FALSE(ScaledSectionScore(kSections[kWriting], std::nan("")));
+  EXPECT_FALSE(ScaledSectionScore(kShortSection, 1e308));  // overflows to infinity
+  EXPECT_FALSE(ScaledSectionScore(kShortSection, std::nan("")));
 }
 
 }  // namespace

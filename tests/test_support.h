@@ -1,4 +1,4 @@
-// Shared helpers for the tests.
+// Shared helpers for the tests of the score calculation.
 #pragma once
 
 #include <cstddef>
@@ -6,23 +6,23 @@
 #include <vector>
 
 #include "number_text.h"
+#include "paper.h"
 #include "plain_sheet.h"
-#include "score_table.h"
 
 namespace cet6::testing {
 
 // The rows of a section in table order.
-inline std::vector<std::size_t> RowsOf(std::size_t section) {
+inline std::vector<std::size_t> RowsOf(const Paper& paper, Section section) {
   std::vector<std::size_t> rows;
-  for (std::size_t row = 0; row < kRowCount; ++row) {
-    if (kRows[row].section == section) rows.push_back(row);
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    if (paper.rows[row].section == section) rows.push_back(row);
   }
   return rows;
 }
 
 // Writes counts into the rows of one section, in table order.
-inline void SetCounts(PlainSheet& sheet, std::size_t section, const std::vector<int>& counts) {
-  const auto rows = RowsOf(section);
+inline void SetCounts(PlainSheet& sheet, Section section, const std::vector<int>& counts) {
+  const auto rows = RowsOf(sheet.paper(), section);
   std::size_t i = 0;
   for (int count : counts) sheet.count(rows.at(i++)).setText(FormatWholeNumber(count));
 }
@@ -35,8 +35,13 @@ struct CaseName {
   }
 };
 
-inline std::u16string SectionText(PlainSheet& sheet, std::size_t section) {
+inline std::u16string SectionText(PlainSheet& sheet, Section section) {
   return sheet.sectionScore(section).text();
 }
+
+// Row 3_1 of the 2006 paper, whose form follows the task box.
+inline constexpr std::size_t kTaskRow2006 = 8;
+inline constexpr std::u16string_view kErrorCorrection = u"短文改错";
+inline constexpr std::u16string_view kCloze = u"完形填空";
 
 }  // namespace cet6::testing

@@ -2,9 +2,7 @@
 #include <QAccessible>
 #include <QImage>
 
-#include "score_table.h"
 #include "window_fixture.h"
-#include "window_layout.h"
 
 namespace cet6::testing {
 namespace {
@@ -14,11 +12,12 @@ using WindowLayout = WindowTest;
 TEST_F(WindowLayout, OpensAtFullMarksWithTheFocusInTheFirstBox) {
   EXPECT_EQ(window_.objectName(), "frmMain");
   EXPECT_EQ(window_.windowTitle(), "Orlenta英语六级算分器(710分)");
+  const QStringList ids = {"1_1", "1_2", "1_3", "1_4", "1_5", "2_1",
+                           "2_2", "2_3", "3_1", "3_2", "4_1"};
   const QStringList counts = {"8", "7", "10", "8", "3", "10", "5", "10", "10", "5", "15"};
-  for (std::size_t row = 0; row < kRowCount; ++row) {
-    const QString id = QString::fromStdU16String(std::u16string(kRows[row].id));
-    EXPECT_EQ(box(qPrintable(id))->text(), counts[static_cast<qsizetype>(row)]) << row;
-    EXPECT_EQ(text(qPrintable("lbl" + id)), row == 10 ? "(自估分)" : "0");
+  for (qsizetype row = 0; row < ids.size(); ++row) {
+    EXPECT_EQ(box(qPrintable(ids[row]))->text(), counts[row]) << row;
+    EXPECT_EQ(text(qPrintable("lbl" + ids[row])), row == 10 ? "(自估分)" : "0");
   }
   EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "106.5", "106.5", "710"}));
   EXPECT_EQ(taskBox()->currentText(), "短文改错");
@@ -39,20 +38,52 @@ TEST_F(WindowLayout, CannotBeResizedOrMaximised) {
   EXPECT_FALSE(window_.windowIcon().isNull());
 }
 
-TEST_F(WindowLayout, EveryControlLiesWhereTheTableSays) {
-  for (const ui::ControlEntry& entry : ui::kControls) {
-    QWidget* widget = control(qPrintable(QString::fromStdU16String(std::u16string(entry.name))));
-    const QRect expected = entry.name == u"img" ? QRect(0, 0, 530, 600) : entry.geometry;
-    EXPECT_EQ(widget->geometry(), expected) << widget->objectName().toStdString();
+// The original form's control table, at 15 twips to the pixel.
+TEST_F(WindowLayout, EveryControlLiesWhereTheFormPutsIt) {
+  struct Place {
+    const char* name;
+    QRect geometry;
+  };
+  const Place places[] = {
+      {"txt1_1", {392, 88, 40, 20}},  {"txt1_2", {392, 117, 40, 20}},
+      {"txt1_3", {392, 147, 40, 20}}, {"txt1_4", {392, 176, 40, 20}},
+      {"txt1_5", {392, 207, 40, 20}}, {"txt2_1", {392, 267, 40, 20}},
+      {"txt2_2", {392, 297, 40, 20}}, {"txt2_3", {392, 327, 40, 20}},
+      {"txt3_1", {392, 387, 40, 20}}, {"txt3_2", {392, 417, 40, 20}},
+      {"txt4_1", {392, 477, 40, 20}}, {"ud1_1", {429, 88, 17, 20}},
+      {"ud1_2", {429, 117, 17, 20}},  {"ud1_3", {429, 147, 17, 20}},
+      {"ud1_4", {429, 176, 17, 20}},  {"ud1_5", {429, 207, 17, 20}},
+      {"ud2_1", {429, 267, 17, 20}},  {"ud2_2", {429, 297, 17, 20}},
+      {"ud2_3", {429, 327, 17, 20}},  {"ud3_1", {429, 387, 17, 20}},
+      {"ud3_2", {429, 417, 17, 20}},  {"ud4_1", {429, 477, 17, 20}},
+      {"lbl1_1", {492, 92, 7, 14}},   {"lbl1_2", {492, 121, 7, 14}},
+      {"lbl1_3", {492, 151, 7, 14}},  {"lbl1_4", {492, 180, 7, 14}},
+      {"lbl1_5", {492, 211, 7, 14}},  {"lbl2_1", {492, 271, 7, 14}},
+      {"lbl2_2", {492, 301, 7, 14}},  {"lbl2_3", {492, 331, 7, 14}},
+      {"lbl3_1", {492, 391, 7, 14}},  {"lbl3_2", {492, 421, 7, 14}},
+      {"lbl4_1", {471, 481, 48, 12}}, {"lbl1", {392, 240, 40, 14}},
+      {"lbl2", {392, 360, 40, 14}},   {"lbl3", {392, 450, 40, 14}},
+      {"lbl4", {392, 509, 40, 14}},   {"lblScore", {472, 573, 27, 16}},
+      {"Label1", {384, 573, 85, 16}}, {"cmb", {56, 386, 105, 24}},
+      {"img", {0, 0, 530, 600}},      {"imgBD", {164, 383, 159, 29}},
+      {"Image1", {467, 535, 57, 25}},
+  };
+  for (const Place& place : places) {
+    EXPECT_EQ(control(place.name)->geometry(), place.geometry) << place.name;
   }
 }
 
 TEST_F(WindowLayout, StackingPutsEachSpinnerOverItsBoxAndTheOverlayOverTheTable) {
-  const auto z = [&](const char* name) { return window_.children().indexOf(control(name)); };
+  const auto z = [&](const char* name) {
+    QWidget* widget = control(name);
+    return widget->parentWidget()->children().indexOf(widget);
+  };
   EXPECT_GT(z("ud1_1"), z("txt1_1"));
   EXPECT_GT(z("ud3_1"), z("txt3_1"));
   EXPECT_GT(z("imgBD"), z("img"));
   EXPECT_GT(z("txt3_1"), z("imgBD"));
+  EXPECT_GT(z("cmb"), z("img"));
+  EXPECT_GT(z("Image1"), z("img"));
   EXPECT_EQ(window_.childAt(430, 90), spinner("1_1")->upButton());  // box's right 3 pixels
   EXPECT_EQ(window_.childAt(100, 400)->parentWidget(), taskBox());
 }
@@ -99,6 +130,8 @@ TEST_F(WindowLayout, ShowsTheTablePicture) {
   EXPECT_EQ(at(262, 580), "#dbdbdb");
   EXPECT_EQ(at(163, 53), "#ff1200");  // dotted bar between heads
   EXPECT_EQ(at(163, 54), "#82c3f6");
+  EXPECT_EQ(at(53, 53), "#ffffff");  // column A has no head, so no bar
+  EXPECT_EQ(at(53, 60), "#ffffff");
   EXPECT_EQ(at(468, 536), "#2b9ff9");  // the restore face's border
   EXPECT_EQ(at(410, 100), "#ffffff");  // a count box
 }
@@ -130,6 +163,28 @@ TEST_F(WindowLayout, ScreenReadersCanNameEveryControl) {
     EXPECT_FALSE(spinner(row)->accessibleName().isEmpty());
     EXPECT_FALSE(spinner(row)->upButton()->accessibleName().isEmpty());
   }
+}
+
+}  // namespace
+}  // namespace cet6::testing
+
+namespace cet6::testing {
+namespace {
+
+TEST_F(WindowLayout, RestoreFaceShowsHoverAndPress) {
+  QWidget* restore = control("Image1");
+  EXPECT_EQ(restore->cursor().shape(), Qt::ArrowCursor);
+  const QImage normal = restore->grab().toImage();
+  restore->setAttribute(Qt::WA_UnderMouse, true);  // as the pointer entering sets it
+  const QImage hovered = restore->grab().toImage();
+  QTest::mousePress(restore, Qt::LeftButton);
+  const QImage pressed = restore->grab().toImage();
+  QTest::mouseRelease(restore, Qt::LeftButton);
+  restore->setAttribute(Qt::WA_UnderMouse, false);
+  EXPECT_NE(hovered, normal);
+  EXPECT_NE(pressed, normal);
+  EXPECT_NE(pressed, hovered);
+  EXPECT_EQ(restore->grab().toImage(), normal);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace cet6::ui {
 
@@ -31,6 +34,28 @@ void CaptionLabel::changeEvent(QEvent* event) {
 void CaptionLabel::fitCaption() {
   const QFontMetrics metrics(font());
   resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+}  // namespace cet6::ui
+
+namespace cet6::ui {
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+  const qreal scale = devicePixelRatioF();
+  if (!font().bold() || scale == 1) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  // Scaled up, the engine's synthetic bold is faint beside the bold bitmaps
+  // of 100 %; the caption is struck twice, about a pixel of the layout apart,
+  // as bold Song text is drawn classically.
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  const QRectF place = contentsRect();
+  painter.drawText(place, static_cast<int>(alignment()), text());
+  const qreal strike = std::max(1.0, std::round(scale)) / scale;
+  painter.drawText(place.translated(strike, 0), static_cast<int>(alignment()), text());
 }
 
 }  // namespace cet6::ui

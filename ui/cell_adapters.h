@@ -30,7 +30,6 @@ class LabelCell : public WrongCountLabel {
   explicit LabelCell(CaptionLabel* label) : label_(label) {}
   std::u16string text() const override { return label_->text().toStdU16String(); }
   void setText(std::u16string_view text) override { label_->setCaption(ToQString(text)); }
-  std::u16string name() const override { return label_->objectName().toStdU16String(); }
 
  private:
   CaptionLabel* label_;

@@ -1,34 +1,29 @@
 #include "main_window.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
 #include <QIcon>
-#include <QKeySequence>
-#include <QLineEdit>
 #include <QLocale>
-#include <QScreen>
-#include <QStyleFactory>
-#include <QToolButton>
+#include <QMenu>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QWindow>
-#include <algorithm>
 
-#include "caption_label.h"
 #include "count_box_edit.h"
-#include "picture_widgets.h"
-#include "pictures.h"
+#include "papers.h"
 #include "qt_text.h"
-#include "spinner.h"
-#include "task_box.h"
-#include "window_layout.h"
+#include "sheet_view.h"
+#include "table_style.h"
 
 namespace cet6::ui {
 namespace {
-
-// The row's question type as a screen reader should say it.
-QString RowTitle(std::size_t row) {
-  static const std::array<const char16_t*, kRowCount> kTitles = {
-      u"短对话",   u"长对话",   u"短文理解",   u"复合式听写单词", u"复合式听写句子", u"快速阅读",
-      u"短句问答", u"篇章阅读", u"综合第一题", u"翻译",           u"写作自估分"};
-  return QString::fromUtf16(kTitles[row]);
-}
 
 // The user's decimal separator: the system's, unless the application has set
 // another default locale.
@@ -39,13 +34,13 @@ char16_t UserDecimalSeparator() {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow() : MainWindow(Cet6Paper2006()) {}
+
+MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QString::fromUtf16(kWindowCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(kClientSize);
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/cet6-calculator.png"), QSize(48, 48));
   icon.addFile(QStringLiteral(":/icons/cet6-calculator-96.png"), QSize(96, 96));
@@ -56,167 +51,122 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   colours.setColor(QPalette::Window, colour::kWindowBackground);
   setPalette(colours);
   setAutoFillBackground(true);
-
-  // Controls get their starting contents before any event is connected; the
-  // load step's writes then run the rows' change handling like any other.
-  buildControls();
-  applyStackingAndTabOrder();
-  connectEvents();
-  load();
-  countBoxes_[0]->setFocus();
+  createActions();
+  setPaper(paper);
 }
 
 MainWindow::~MainWindow() = default;
 
-template <typename Cell, typename Widget>
-Cell* MainWindow::keepCell(Widget* widget) {
-  auto cell = std::make_unique<Cell>(widget);
-  Cell* kept = cell.get();
-  cells_.push_back(std::move(cell));
-  return kept;
+const Paper& MainWindow::paper() const { return view_->paper(); }
+
+void MainWindow::createActions() {
+  // Window-wide actions, so that their shortcuts work wherever the focus is.
+  paperActions_ = new QActionGroup(this);
+  for (const Paper* paper : AllPapers()) {
+    QAction* action = paperActions_->addAction(ToQString(paper->menuName));
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, [this, paper] {
+      if (paper != &this->paper()) setPaper(*paper);
+    });
+  }
+  papersMenu_ = new QMenu(QStringLiteral("试卷(&P)"), this);
+  papersMenu_->addActions(paperActions_->actions());
+  copyAction_ = new QAction(QStringLiteral("复制成绩(&C)"), this);
+  copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  connect(copyAction_, &QAction::triggered, this, &MainWindow::copyResult);
+  saveAction_ = new QAction(QStringLiteral("保存图片(&S)…"), this);
+  saveAction_->setShortcut(QKeySequence::Save);
+  connect(saveAction_, &QAction::triggered, this, &MainWindow::askAndSavePicture);
+  addActions({papersMenu_->menuAction(), copyAction_, saveAction_});
+
+  // The Menu key asks the focused control for its menu through the platform;
+  // Shift+F10 does the same here. A control without a menu of its own passes
+  // the request up to the window's.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus)) focus = this;
+    const QPoint centre = focus->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
+    QApplication::sendEvent(focus, &request);
+  });
 }
 
-void MainWindow::buildControls() {
-  // Every control as the table lays it out; sheet cells adapt the ones that
-  // hold the score sheet's state.
-  QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
-  if (classic) classic->setParent(this);
-  SheetCells cells;
-  auto place = [](QWidget* widget, const ControlEntry& entry) {
-    widget->setObjectName(ToQString(entry.name));
-    widget->move(entry.geometry.topLeft());
-    widget->resize(entry.geometry.size());
-  };
-  auto label = [&](const ControlEntry& entry, const QColor& text, const QColor& background,
-                   const QFont& font) {
-    auto* caption = new CaptionLabel(text, background, this);
-    place(caption, entry);
-    caption->setFont(font);
-    caption->setCaption(ToQString(entry.initialText));
-    return caption;
-  };
+void MainWindow::setPaper(const Paper& paper) {
+  SheetView* old = view_;
+  view_ = new SheetView(paper, UserDecimalSeparator(), this);
+  setFixedSize(view_->size());
+  setWindowTitle(ToQString(paper.caption));
+  const auto papers = AllPapers();
+  for (std::size_t i = 0; i < papers.size(); ++i) {
+    if (papers[i] == &paper) paperActions_->actions()[static_cast<qsizetype>(i)]->setChecked(true);
+  }
+  view_->show();
+  view_->countBox(0)->setFocus();
+  if (old) {
+    // The switch may come from a menu of one of the old sheet's controls.
+    old->hide();
+    old->deleteLater();
+  }
+}
 
-  for (std::size_t row = 0; row < kRowCount; ++row) {
-    const PaperRow& paperRow = kRows[row];
-    const QString title = RowTitle(row);
+QMenu* MainWindow::createContextMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addActions(actions());
+  return menu;
+}
 
-    const ControlEntry& boxEntry = ControlNamed(CountBoxName(paperRow));
-    auto* box = new CountBoxEdit(this);
-    place(box, boxEntry);
-    if (classic) box->setStyle(classic);
-    box->setText(ToQString(boxEntry.initialText));
-    box->setAccessibleName(title + QStringLiteral(" 正确题数"));
-    countBoxes_[row] = box;
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  createContextMenu(this)->popup(event->globalPos());
+}
 
-    auto* spinner = new Spinner(this);
-    place(spinner, ControlNamed(SpinnerName(paperRow)));
-    if (classic) {
-      spinner->upButton()->setStyle(classic);
-      spinner->downButton()->setStyle(classic);
+QString MainWindow::resultText() const {
+  const Paper& shown = paper();
+  const SheetCells& cells = view_->sheet().cells();
+  const auto text = [](const TextCell* cell) { return QString::fromStdU16String(cell->text()); };
+  QString result = ToQString(shown.menuName) + QStringLiteral(" 估分\n");
+  const auto taskForm = view_->sheet().taskForm();
+  for (std::size_t section = 0; section < shown.sections.size(); ++section) {
+    result += ToQString(shown.sections[section].name) + QLatin1Char(' ') +
+              text(cells.sectionScores[section]) + QLatin1Char('\n');
+    for (std::size_t row = 0; row < shown.rows.size(); ++row) {
+      const PaperRow& paperRow = shown.rows[row];
+      if (shown.sectionIndex(paperRow.section) != section) continue;
+      const std::u16string_view title = paperRow.followsTask && taskForm
+                                            ? shown.taskForms[*taskForm].questionType
+                                            : paperRow.spokenTitle();
+      result += QStringLiteral("  ") + ToQString(title);
+      if (paperRow.selfEstimated) {
+        result += QStringLiteral("：") + text(cells.counts[row]) + QLatin1Char('\n');
+      } else {
+        result += QStringLiteral("：对 %1，错 %2\n")
+                      .arg(text(cells.counts[row]), text(cells.wrongCounts[row]));
+      }
     }
-    spinner->setAccessibleName(title + QStringLiteral(" 增减"));
-    spinners_[row] = spinner;
-
-    const bool writingRow = WrongCountLabelName(paperRow) == kSelfEstimatedLabelName;
-    auto* wrong =
-        label(ControlNamed(WrongCountLabelName(paperRow)), colour::kScoreText,
-              colour::kCountColumns, SongFont(writingRow ? kDefaultFontPixels : kLabelFontPixels));
-    wrong->setAccessibleDescription(title + QStringLiteral(" 错题数"));
-
-    cells.counts[row] = keepCell<LineEditCountBox>(box);
-    cells.wrongCounts[row] = keepCell<LabelCell>(wrong);
   }
-
-  for (std::size_t section = 0; section < kSectionCount; ++section) {
-    const PaperSection& paperSection = kSections[section];
-    auto* score = label(ControlNamed(paperSection.labelName), colour::kScoreText,
-                        colour::kCountColumns, SongFont(kLabelFontPixels, true));
-    score->setAccessibleDescription(ToQString(paperSection.printedName) + QStringLiteral(" 得分"));
-    cells.sectionScores[section] = keepCell<LabelCell>(score);
-  }
-
-  auto* total = label(ControlNamed(u"lblScore"), colour::kScoreText, colour::kFooter,
-                      SongFont(kLargeFontPixels, true));
-  total->setAccessibleDescription(QStringLiteral("总分"));
-  cells.total = keepCell<LabelCell>(total);
-
-  auto* caption = label(ControlNamed(u"Label1"), palette().color(QPalette::ButtonText),
-                        colour::kFooter, SongFont(kLargeFontPixels, true));
-  caption->setAccessibleName(caption->text());
-
-  const ControlEntry& taskEntry = ControlNamed(u"cmb");
-  taskBox_ = new TaskBox(this);
-  place(taskBox_, taskEntry);
-  if (classic) taskBox_->setStyle(classic);
-  taskBox_->setFont(SongFont(kLargeFontPixels, true));
-  taskBox_->addItems({ToQString(kErrorCorrectionName), ToQString(kClozeName)});
-  taskBox_->setCurrentIndex(-1);
-  taskBox_->setEditText(ToQString(taskEntry.initialText));
-  taskBox_->setAccessibleName(QStringLiteral("综合第一题题型"));
-  taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
-  cells.task = keepCell<ComboTextCell>(taskBox_);
-
-  tablePicture_ = new PictureView(kTablePictureSize, DrawTablePicture, this);
-  place(tablePicture_, ControlNamed(u"img"));
-  tablePicture_->setAccessibleName(QStringLiteral("六级成绩计算表"));
-  tablePicture_->hide();
-
-  clozeOverlay_ = new PictureView(kClozeOverlaySize, DrawClozeOverlay, this);
-  place(clozeOverlay_, ControlNamed(u"imgBD"));
-  clozeOverlay_->setAccessibleName(QStringLiteral("完形填空 单题得分0.5 题数20"));
-  clozeOverlay_->hide();
-
-  restoreButton_ = new PictureButton(kRestoreFaceSize, DrawRestoreFace, this);
-  place(restoreButton_, ControlNamed(u"Image1"));
-  restoreButton_->setAccessibleName(QStringLiteral("恢复"));
-  restoreButton_->setAccessibleDescription(QStringLiteral("全部恢复为满分"));
-  // The picture never takes the focus; the keyboard reaches it by its shortcut.
-  restoreButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  restoreButton_->setToolTip(
-      QStringLiteral("全部恢复为满分 (%1)")
-          .arg(restoreButton_->shortcut().toString(QKeySequence::NativeText)));
-
-  sheet_ = std::make_unique<ScoreSheet>(cells, UserDecimalSeparator());
-  commands_ = std::make_unique<SheetCommands>(
-      *sheet_, [this](bool show) { clozeOverlay_->setVisible(show); });
+  return result + QStringLiteral("总分 ") + text(cells.total) + QLatin1Char('\n');
 }
 
-void MainWindow::applyStackingAndTabOrder() {
-  for (auto name = kStackingTopFirst.rbegin(); name != kStackingTopFirst.rend(); ++name) {
-    findChild<QWidget*>(ToQString(*name), Qt::FindDirectChildrenOnly)->raise();
-  }
-  std::vector<const ControlEntry*> focusable;
-  for (const ControlEntry& entry : kControls) {
-    if (entry.tabIndex >= 0) focusable.push_back(&entry);
-  }
-  std::sort(focusable.begin(), focusable.end(),
-            [](const ControlEntry* a, const ControlEntry* b) { return a->tabIndex < b->tabIndex; });
-  for (std::size_t i = 1; i < focusable.size(); ++i) {
-    setTabOrder(findChild<QWidget*>(ToQString(focusable[i - 1]->name)),
-                findChild<QWidget*>(ToQString(focusable[i]->name)));
+void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }
+
+bool MainWindow::savePicture(const QString& path) const { return view_->grab().save(path, "PNG"); }
+
+void MainWindow::askAndSavePicture() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  const QString name =
+      QStringLiteral("%1-710-%2.png")
+          .arg(QString::fromLatin1(paper().id), QDate::currentDate().toString(Qt::ISODate));
+  const QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("保存成绩表图片"),
+                                   QDir(folder).filePath(name), QStringLiteral("PNG 图片 (*.png)"));
+  if (path.isEmpty()) return;
+  if (!savePicture(path)) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("无法保存图片：\n%1").arg(QDir::toNativeSeparators(path)));
   }
 }
-
-void MainWindow::connectEvents() {
-  for (std::size_t row = 0; row < kRowCount; ++row) {
-    connect(countBoxes_[row], &QLineEdit::textChanged, this,
-            [this, row] { commands_->CountChanged(row); });
-    connect(spinners_[row], &Spinner::upClicked, this, [this, row] { commands_->UpClicked(row); });
-    connect(spinners_[row], &Spinner::downClicked, this,
-            [this, row] { commands_->DownClicked(row); });
-  }
-  connect(taskBox_, &TaskBox::taskPicked, this, [this] { commands_->TaskChosen(); });
-  connect(restoreButton_, &QAbstractButton::clicked, this, &MainWindow::Recover);
-}
-
-void MainWindow::load() {
-  tablePicture_->move(0, 0);
-  tablePicture_->show();
-  taskBox_->show();
-  Recover();
-}
-
-void MainWindow::Recover() { commands_->Recover(); }
 
 void MainWindow::updateTextSmoothing() {
   // At 100 % the Song face draws from its own pixel-exact bitmaps, crisp as on
@@ -224,6 +174,7 @@ void MainWindow::updateTextSmoothing() {
   // controls' fonts leave this unset and so follow the window's.
   const QFont::StyleStrategy smoothing =
       devicePixelRatioF() == 1 ? QFont::NoAntialias : QFont::PreferDefault;
+  if (view_) view_->fitFiguresToScale(devicePixelRatioF());
   if (font().styleStrategy() == smoothing) return;
   QFont windowFont = font();
   windowFont.setStyleStrategy(smoothing);
@@ -232,8 +183,9 @@ void MainWindow::updateTextSmoothing() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!screenWatched_ && windowHandle()) {
-    connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::updateTextSmoothing);
+  if (!screenWatched_ && window()->windowHandle()) {
+    connect(window()->windowHandle(), &QWindow::screenChanged, this,
+            &MainWindow::updateTextSmoothing);
     screenWatched_ = true;
   }
   updateTextSmoothing();

@@ -1,54 +1,58 @@
-// The calculator window, frmMain: the score table picture with every row's
-// count box, spinner and wrong-count label laid over its cells.
+// The calculator window, frmMain: one paper's table with its controls, and a
+// context menu that switches the paper in place, copies the result as text
+// and saves the table as a picture.
 #pragma once
 
 #include <QWidget>
-#include <array>
-#include <memory>
 
-#include "cell_adapters.h"
-#include "picture_widgets.h"
-#include "score_sheet.h"
-#include "sheet_commands.h"
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace cet6 {
+struct Paper;
+}
 
 namespace cet6::ui {
 
-class CountBoxEdit;
-class Spinner;
-class TaskBox;
+class SheetView;
 
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(const Paper& paper, QWidget* parent = nullptr);
+  MainWindow();  // the default paper
   ~MainWindow() override;
 
-  // Resets every row to full marks, keeping the task.
-  void Recover();
+  const Paper& paper() const;
+  SheetView* sheetView() const { return view_; }
+
+  // Shows another paper in place, at full marks.
+  void setPaper(const Paper& paper);
+  // The paper, every row's count and wrong count, the section scores and the
+  // total, as plain text to paste into a chat.
+  QString resultText() const;
+  // The window's face at the screen's pixel ratio; false when it cannot be written.
+  bool savePicture(const QString& path) const;
+  // The menu of the paper and the result, as right click shows it. The same
+  // entries are the window's actions(), for other menus to offer.
+  QMenu* createContextMenu(QWidget* parent);
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void buildControls();
+  void createActions();
+  void copyResult();
+  void askAndSavePicture();
   void updateTextSmoothing();
-  // Keeps an adapter that shows the widget to the score sheet as a cell.
-  template <typename Cell, typename Widget>
-  Cell* keepCell(Widget* widget);
-  void applyStackingAndTabOrder();
-  void connectEvents();
-  void load();
 
-  std::array<CountBoxEdit*, kRowCount> countBoxes_{};
-  std::array<Spinner*, kRowCount> spinners_{};
-  TaskBox* taskBox_ = nullptr;
-  PictureView* tablePicture_ = nullptr;
-  PictureView* clozeOverlay_ = nullptr;
-  PictureButton* restoreButton_ = nullptr;
-
-  std::vector<std::unique_ptr<TextCell>> cells_;
-  std::unique_ptr<ScoreSheet> sheet_;
-  std::unique_ptr<SheetCommands> commands_;
+  SheetView* view_ = nullptr;
+  QActionGroup* paperActions_ = nullptr;
+  QMenu* papersMenu_ = nullptr;
+  QAction* copyAction_ = nullptr;
+  QAction* saveAction_ = nullptr;
   bool screenWatched_ = false;
 };
 

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 #include <functional>
+
+#include "pictures.h"
 
 namespace cet6::ui {
 
@@ -24,34 +26,29 @@ class CachedPicture {
 };
 
 // A widget of the picture's size that shows nothing but the picture.
-template <typename Base>
-class PictureWidget : public Base {
+class PictureView : public QWidget {
  public:
-  PictureWidget(QSize size, DrawPicture draw, QWidget* parent = nullptr)
-      : Base(parent), picture_(size, std::move(draw)) {
-    this->setFixedSize(size);
-  }
+  PictureView(QSize size, DrawPicture draw, QWidget* parent = nullptr);
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).drawPixmap(0, 0, picture_.pixmap(this->devicePixelRatioF()));
-  }
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   CachedPicture picture_;
 };
 
-using PictureView = PictureWidget<QWidget>;
-
-// A picture that acts as a button: flat, never taking the focus, reaching a
-// screen reader as a button that can be pressed.
-class PictureButton : public PictureWidget<QAbstractButton> {
+// A picture that acts as a button: a face for each of its states, flat, never
+// taking the focus, reaching a screen reader as a button that can be pressed.
+class PictureButton : public QAbstractButton {
  public:
-  PictureButton(QSize size, DrawPicture draw, QWidget* parent = nullptr)
-      : PictureWidget(size, std::move(draw), parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::ArrowCursor);
-  }
+  using DrawFace = std::function<void(QPainter&, FaceState)>;
+  PictureButton(QSize size, const DrawFace& draw, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::array<CachedPicture, 3> faces_;
 };
 
 }  // namespace cet6::ui

@@ -2,107 +2,35 @@
 
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QStaticText>
-#include <array>
 
-#include "window_layout.h"
+#include "paper.h"
+#include "qt_text.h"
+#include "table_geometry.h"
+#include "table_style.h"
 
 namespace cet6::ui {
 namespace {
 
-namespace palette {
-constexpr QColor kGrid{0xDB, 0xDB, 0xDB};
-constexpr QColor kTitleBand = colour::kWindowBackground;
-constexpr QColor kTitle{0xFB, 0x77, 0x02};
-constexpr QColor kRule{0x68, 0xBA, 0xF2};
-constexpr QColor kHeaderShade{0xF8, 0xF8, 0xF8};
-constexpr QColor kHeaderStrip{0xF4, 0xF4, 0xF4};
-constexpr QColor kPaperCells{0xED, 0xF7, 0xFF};
-// Shared with the labels that lie on these cells.
-constexpr QColor kCountCells = colour::kCountColumns;
-constexpr QColor kRed{0xFA, 0x08, 0x08};
-constexpr QColor kBarRed{0xFF, 0x12, 0x00};
-constexpr QColor kBarBlue{0x82, 0xC3, 0xF6};
-constexpr QColor kEmptyBand{0xC6, 0xE4, 0xFB};
-constexpr QColor kFooter = colour::kFooter;
-constexpr QColor kYellow{0xFE, 0xFB, 0x01};
-constexpr QColor kLegend{0xFF, 0xA5, 0x1E};
-constexpr QColor kRestoreText{0xFD, 0x39, 0x04};
-}  // namespace palette
-
-// Columns A to G: left and right pixel, head, background.
-struct Column {
-  int left = 0, right = 0;
-  const char16_t* head = u"";
-  QColor background;
-};
-constexpr std::array<Column, 7> kColumns{{
-    {1, 52, u"", palette::kPaperCells},
-    {54, 162, u"题型", palette::kPaperCells},
-    {164, 261, u"单题得分", palette::kPaperCells},
-    {263, 322, u"题数", palette::kPaperCells},
-    {324, 376, u"总分", palette::kPaperCells},
-    {378, 462, u"正确题数", palette::kCountCells},
-    {464, 528, u"错题数", palette::kCountCells},
-}};
-constexpr std::size_t kColumnB = 1, kColumnC = 2, kColumnD = 3, kColumnE = 4, kColumnF = 5,
-                      kColumnG = 6;
-
-constexpr int kBodyTop = 83;
-constexpr int kLinePitch = 30;  // 29 pixels of cell and one of grid
-constexpr int kLineCount = 15;
-constexpr int kBodyBottomGrid = kBodyTop + kLineCount * kLinePitch - 1;  // y 532
-
-constexpr int LineTop(int line) { return kBodyTop + (line - 1) * kLinePitch; }
-
-// What the picture prints in columns B to E of each table line. These are the
-// paper's printed figures, which for rows 2_2 and 2_3 are not the scoring
-// weights; a subtotal line prints in bold red.
-struct PrintedLine {
-  const char16_t* cells[4];
-  bool subtotal;
-};
-constexpr std::array<PrintedLine, kLineCount> kPrintedLines{{
-    {{u"短对话", u"1", u"8", u"8"}, false},
-    {{u"长对话", u"1", u"7", u"7"}, false},
-    {{u"短文理解", u"1", u"10", u"10"}, false},
-    {{u"复合式听写", u"0.5/单词", u"8", u"4"}, false},
-    {{u"", u"2/句子", u"3", u"6"}, false},
-    {{u"", u"", u"合计", u"35"}, true},
-    {{u"快速阅读", u"1", u"10", u"10"}, false},
-    {{u"短句问答", u"1", u"5", u"5"}, false},
-    {{u"篇章阅读", u"2", u"10", u"20"}, false},
-    {{u"", u"", u"合计", u"35"}, true},
-    {{u"短文改错", u"1", u"10", u"10"}, false},
-    {{u"翻译", u"1", u"5", u"5"}, false},
-    {{u"", u"", u"合计", u"15"}, true},
-    {{u"", u"15", u"1", u"15"}, false},
-    {{u"", u"", u"合计", u"15"}, true},
-}};
-
-// Column A: one cell per section, its name written top to bottom.
-struct SectionCell {
-  int firstLine, lastLine;
-  const char16_t* name;
-};
-constexpr std::array<SectionCell, 4> kSectionCells{
-    {{1, 6, u"听力理解"}, {7, 10, u"阅读理解"}, {11, 13, u"综合"}, {14, 15, u"写作"}}};
-
-constexpr const char16_t* kTitle = u"Orlenta英语六级算分器（710分）";
 constexpr const char16_t* kLegend = u"估分结果仅供参考";
+constexpr const char16_t* kSubtotalName = u"合计";
+constexpr const char16_t* kFooterName = u"总合计";
+constexpr const char16_t* kFooterTotal = u"100";  // per cent of the scale
+// A text narrower than its cell by less than this is set smaller.
+constexpr int kCellPadding = 4;
+constexpr int kSmallestCellFontPixels = 12;
 
-constexpr int kCellFontPixels = 16;
-
-void FillRows(QPainter& p, int left, int right, int top, int bottom, const QColor& colour) {
+void Fill(QPainter& p, int left, int top, int right, int bottom, const QColor& colour) {
   p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
 }
 
 void HorizontalLine(QPainter& p, int left, int right, int y, const QColor& colour) {
-  p.fillRect(QRect(QPoint(left, y), QPoint(right, y)), colour);
+  Fill(p, left, y, right, y, colour);
 }
 
 void VerticalLine(QPainter& p, int x, int top, int bottom, const QColor& colour) {
-  p.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), colour);
+  Fill(p, x, top, x, bottom, colour);
 }
 
 // Text smoothing as the window's controls have it (see MainWindow).
@@ -116,6 +44,16 @@ void CentredText(QPainter& p, const QRect& box, const QString& text, const QFont
   UseFont(p, font);
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
+}
+
+// A cell's text, set smaller where it would not fit the cell.
+void CellText(QPainter& p, const QRect& box, const QString& text, QFont font,
+              const QColor& colour) {
+  while (font.pixelSize() > kSmallestCellFontPixels &&
+         QFontMetrics(font).horizontalAdvance(text) > box.width() - kCellPadding) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  CentredText(p, box, text, font, colour);
 }
 
 // Text with a white halo: the text in white at every offset within the
@@ -139,128 +77,177 @@ void HaloText(QPainter& p, const QRect& box, const QString& text, const QFont& f
   p.drawStaticText(origin, laidOut);
 }
 
-void DrawTitle(QPainter& p) {
-  FillRows(p, 1, 528, 1, 44, palette::kTitleBand);
-  QFont font = SongFont(20, true);
-  HaloText(p, QRect(1, 1, 528, 44), QString::fromUtf16(kTitle), font, palette::kTitle, 1);
-  FillRows(p, 1, 528, 45, 46, palette::kRule);
+void DrawTitle(QPainter& p, const Paper& paper) {
+  using namespace table;
+  Fill(p, 1, 1, kInnerRight, kTitleBottom, colour::kTitleBand);
+  HaloText(p, QRect(QPoint(1, 1), QPoint(kInnerRight, kTitleTextBottom)), ToQString(paper.title),
+           SongFont(kTitleFontPixels, true), colour::kTitle, 1);
+  Fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
 }
 
 void DrawHeader(QPainter& p) {
-  FillRows(p, 1, 528, 47, 76, Qt::white);
-  FillRows(p, 1, 528, 77, 79, palette::kHeaderShade);
-  HorizontalLine(p, 1, 528, 80, palette::kRule);
-  FillRows(p, 1, 528, 81, 82, palette::kHeaderStrip);
+  using namespace table;
+  Fill(p, 1, kHeaderTop, kInnerRight, kHeaderShadeTop - 1, Qt::white);
+  Fill(p, 1, kHeaderShadeTop, kInnerRight, kHeaderBottom, colour::kHeaderShade);
+  HorizontalLine(p, 1, kInnerRight, kHeaderRule, colour::kRule);
+  Fill(p, 1, kHeaderRule + 1, kInnerRight, kHeaderStripBottom, colour::kHeaderStrip);
   const QFont font = SongFont(kCellFontPixels);
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+  for (std::size_t i = kColumnB; i < kColumns.size(); ++i) {
     const Column& column = kColumns[i];
-    const QRect box(QPoint(column.left, 47), QPoint(column.right, 79));
-    CentredText(p, box, QString::fromUtf16(column.head), font,
-                i == kColumnG ? palette::kRed : Qt::black);
-    if (i == 0) continue;
-    // A dotted bar between this head and the one before it.
-    const int x = column.left - 1;
-    for (int y = 53; y <= 73; ++y) {
-      HorizontalLine(p, x - 1, x + 1, y, (y - 53) % 2 == 0 ? palette::kBarRed : palette::kBarBlue);
+    CentredText(p, column.cell(kHeaderTop, kHeaderBottom), QString::fromUtf16(column.head), font,
+                i == kColumnG ? colour::kSubtotal : Qt::black);
+    if (i == kColumnB) continue;  // column A has no head, so no bar before B
+    // A dotted bar, three pixels wide, on the grid line between two heads.
+    const int x = column.gridLeft();
+    for (int y = kHeadBarTop; y <= kHeadBarBottom; ++y) {
+      HorizontalLine(p, x - 1, x + 1, y,
+                     (y - kHeadBarTop) % 2 == 0 ? colour::kBarRed : colour::kBarBlue);
     }
   }
 }
 
-void DrawBody(QPainter& p) {
+// What the table prints in columns B to E of one line.
+struct PrintedLine {
+  std::array<QString, 4> cells;
+  bool subtotal = false;
+};
+
+std::vector<PrintedLine> PrintedLines(const Paper& paper) {
+  std::vector<PrintedLine> lines(static_cast<std::size_t>(paper.lineCount()));
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    const RowForm& form = paper.rows[row].form;
+    lines[static_cast<std::size_t>(paper.rowLine(row) - 1)] = {
+        {ToQString(form.questionType), ToQString(form.printedPoints), ToQString(form.printedItems),
+         ToQString(form.printedTotal)}};
+  }
+  for (std::size_t section = 0; section < paper.sections.size(); ++section) {
+    lines[static_cast<std::size_t>(paper.subtotalLine(section) - 1)] = {
+        {QString(), QString(), QString::fromUtf16(kSubtotalName),
+         ToQString(paper.sections[section].printedRaw)},
+        true};
+  }
+  return lines;
+}
+
+void DrawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
+  using namespace table;
+  const int bottomGrid = geometry.bodyBottomGrid();
   for (const Column& column : kColumns) {
-    FillRows(p, column.left, column.right, kBodyTop, kBodyBottomGrid - 1, column.background);
+    Fill(p, column.left, kBodyTop, column.right, bottomGrid - 1, column.background);
   }
 
   // Grid: under every line across B to G, across A only where a section ends.
-  for (int line = 1; line <= kLineCount; ++line) {
-    const int y = LineTop(line) + kLinePitch - 1;
-    HorizontalLine(p, kColumns[kColumnB].left - 1, 528, y, palette::kGrid);
+  for (int line = 1; line <= paper.lineCount(); ++line) {
+    HorizontalLine(p, kColumns[kColumnB].gridLeft(), kInnerRight, geometry.gridBelow(line),
+                   colour::kGrid);
   }
-  for (const SectionCell& section : kSectionCells) {
-    HorizontalLine(p, 1, 52, LineTop(section.lastLine) + kLinePitch - 1, palette::kGrid);
+  for (std::size_t section = 0; section < paper.sections.size(); ++section) {
+    HorizontalLine(p, 1, kColumns[kColumnA].right, geometry.gridBelow(paper.subtotalLine(section)),
+                   colour::kGrid);
   }
   for (std::size_t column : {kColumnB, kColumnC, kColumnG}) {
-    VerticalLine(p, kColumns[column].left - 1, 81, kBodyBottomGrid, palette::kGrid);
+    VerticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, bottomGrid, colour::kGrid);
   }
 
   const QFont regular = SongFont(kCellFontPixels);
   const QFont bold = SongFont(kCellFontPixels, true);
-  for (int line = 1; line <= kLineCount; ++line) {
-    const PrintedLine& printed = kPrintedLines[static_cast<std::size_t>(line - 1)];
-    for (std::size_t cell = 0; cell < 4; ++cell) {
-      const Column& column = kColumns[kColumnB + cell];
-      const QRect box(QPoint(column.left, LineTop(line)),
-                      QPoint(column.right, LineTop(line) + kLinePitch - 2));
-      CentredText(p, box, QString::fromUtf16(printed.cells[cell]),
-                  printed.subtotal ? bold : regular, printed.subtotal ? palette::kRed : Qt::black);
+  const std::vector<PrintedLine> lines = PrintedLines(paper);
+  for (int line = 1; line <= paper.lineCount(); ++line) {
+    const PrintedLine& printed = lines[static_cast<std::size_t>(line - 1)];
+    for (std::size_t cell = 0; cell < printed.cells.size(); ++cell) {
+      CellText(p, kColumns[kColumnB + cell].cell(geometry.lineTop(line), geometry.lineBottom(line)),
+               printed.cells[cell], printed.subtotal ? bold : regular,
+               printed.subtotal ? colour::kSubtotal : Qt::black);
     }
   }
 
-  for (const SectionCell& section : kSectionCells) {
-    const QString name = QString::fromUtf16(section.name);
-    const int top = LineTop(section.firstLine);
-    const int bottom = LineTop(section.lastLine) + kLinePitch - 2;
-    const int glyphHeight = kCellFontPixels + 2;
+  // Column A: one cell per section, its name written top to bottom.
+  const int glyphHeight = kCellFontPixels + 2;
+  const Column& a = kColumns[kColumnA];
+  for (std::size_t section = 0; section < paper.sections.size(); ++section) {
+    const QString name = ToQString(paper.sections[section].name);
+    const int firstLine = section == 0 ? 1 : paper.subtotalLine(section - 1) + 1;
+    const int top = geometry.lineTop(firstLine);
+    const int bottom = geometry.lineBottom(paper.subtotalLine(section));
     const int first = (top + bottom + 1) / 2 - static_cast<int>(name.size()) * glyphHeight / 2;
     for (qsizetype i = 0; i < name.size(); ++i) {
-      CentredText(p, QRect(1, first + static_cast<int>(i) * glyphHeight, 52, glyphHeight),
-                  name.mid(i, 1), bold, Qt::black);
+      const int y = first + static_cast<int>(i) * glyphHeight;
+      CentredText(p, QRect(a.left, y, a.right - a.left + 1, glyphHeight), name.mid(i, 1), bold,
+                  Qt::black);
     }
   }
 }
 
-void DrawFooter(QPainter& p) {
-  const int bandTop = kBodyBottomGrid + 1;  // y 533
-  FillRows(p, 1, kColumns[kColumnE].right, bandTop, 561, palette::kEmptyBand);
-  FillRows(p, kColumns[kColumnF].left, 528, bandTop, 561, palette::kCountCells);
-  FillRows(p, 1, 528, 562, 598, palette::kFooter);
+void DrawFooter(QPainter& p, const TableGeometry& geometry) {
+  using namespace table;
+  const int bandTop = geometry.bandTop();
+  const int footerTop = geometry.footerTop();
+  const int footerBottom = geometry.footerBottom();
+  Fill(p, 1, bandTop, kColumns[kColumnE].right, footerTop - 1, colour::kEmptyBand);
+  Fill(p, kColumns[kColumnF].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
+  Fill(p, 1, footerTop, kInnerRight, footerBottom, colour::kFooter);
+  // These three grid lines run on through the band and the footer.
   for (std::size_t column : {kColumnD, kColumnE, kColumnF}) {
-    VerticalLine(p, kColumns[column].left - 1, 81, 598, palette::kGrid);
+    VerticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, footerBottom, colour::kGrid);
   }
-  const QRect footer(QPoint(1, 562), QPoint(528, 598));
   const QFont font = SongFont(kCellFontPixels);
-  for (auto [column, text] : {std::pair{kColumnD, u"总合计"}, std::pair{kColumnE, u"100"}}) {
-    const Column& c = kColumns[column];
-    CentredText(p, QRect(QPoint(c.left, footer.top()), QPoint(c.right, footer.bottom())),
-                QString::fromUtf16(text), font, palette::kYellow);
-  }
-  CentredText(p, QRect(QPoint(51, 572), QPoint(208, 587)), QString::fromUtf16(kLegend), font,
-              palette::kLegend);
+  CentredText(p, kColumns[kColumnD].cell(footerTop, footerBottom), QString::fromUtf16(kFooterName),
+              font, colour::kFooterText);
+  CentredText(p, kColumns[kColumnE].cell(footerTop, footerBottom), QString::fromUtf16(kFooterTotal),
+              font, colour::kFooterText);
+  CentredText(p, geometry.legend(), QString::fromUtf16(kLegend), font, colour::kLegend);
 }
 
 }  // namespace
 
-void DrawTablePicture(QPainter& p) {
-  p.fillRect(QRect(QPoint(0, 0), kTablePictureSize), palette::kGrid);  // the frame
-  DrawTitle(p);
+void DrawTablePicture(QPainter& p, const Paper& paper) {
+  const TableGeometry geometry(paper);
+  p.fillRect(QRect(QPoint(0, 0), geometry.size()), colour::kGrid);  // the frame
+  DrawTitle(p, paper);
   DrawHeader(p);
-  DrawBody(p);
-  DrawFooter(p);
+  DrawBody(p, paper, geometry);
+  DrawFooter(p, geometry);
 }
 
-void DrawClozeOverlay(QPainter& p) {
-  p.fillRect(QRect(QPoint(0, 0), kClozeOverlaySize), palette::kPaperCells);
-  VerticalLine(p, 98, 0, kClozeOverlaySize.height() - 1, palette::kGrid);
+void DrawTaskOverlay(QPainter& p, const RowForm& form) {
+  const QSize size = table::kTaskOverlaySize;
+  p.fillRect(QRect(QPoint(0, 0), size), colour::kPaperCells);
+  // The overlay's own columns C and D, from its left edge.
+  const int offset = kColumns[kColumnC].left;
+  const Column& c = kColumns[kColumnC];
+  const Column& d = kColumns[kColumnD];
+  VerticalLine(p, d.gridLeft() - offset, 0, size.height() - 1, colour::kGrid);
   const QFont font = SongFont(kCellFontPixels);
-  CentredText(p, QRect(0, 0, 98, 29), QStringLiteral("0.5"), font, Qt::black);
-  CentredText(p, QRect(99, 0, 60, 29), QStringLiteral("20"), font, Qt::black);
+  const int bottom = size.height() - 1;
+  CentredText(p, QRect(QPoint(c.left - offset, 0), QPoint(c.right - offset, bottom)),
+              ToQString(form.printedPoints), font, Qt::black);
+  CentredText(p, QRect(QPoint(d.left - offset, 0), QPoint(d.right - offset, bottom)),
+              ToQString(form.printedItems), font, Qt::black);
 }
 
-void DrawRestoreFace(QPainter& p) {
+void DrawRestoreFace(QPainter& p, FaceState state) {
   const QRect all(QPoint(0, 0), kRestoreFaceSize);
   p.fillRect(all, Qt::white);
-  p.fillRect(all.adjusted(1, 1, -1, -1), palette::kFooter);
+  p.fillRect(all.adjusted(1, 1, -1, -1), colour::kFooter);
   const QRect inside = all.adjusted(2, 2, -2, -2);
-  QLinearGradient gloss(inside.topLeft(), inside.bottomLeft());
-  gloss.setColorAt(0, QColor(0xB2, 0xDC, 0xFD));
-  gloss.setColorAt(0.5, QColor(0x8A, 0xCA, 0xFC));
-  gloss.setColorAt(0.5001, QColor(0x56, 0xB3, 0xFB));
-  gloss.setColorAt(1, QColor(0x30, 0xA1, 0xF9));
+  // Hovered, the gloss brightens; pressed, it turns over and the word sinks
+  // by a pixel, as a pushed button does.
+  const bool pressed = state == FaceState::Pressed;
+  QLinearGradient gloss(pressed ? inside.bottomLeft() : inside.topLeft(),
+                        pressed ? inside.topLeft() : inside.bottomLeft());
+  const auto shade = [&](const QColor& c) {
+    return state == FaceState::Hovered ? c.lighter(112) : c;
+  };
+  gloss.setColorAt(0, shade(colour::kRestoreGlossTop));
+  gloss.setColorAt(0.5, shade(colour::kRestoreGlossMiddle));
+  gloss.setColorAt(0.5001, shade(colour::kRestoreGlossLower));
+  gloss.setColorAt(1, shade(colour::kRestoreGlossBottom));
   p.fillRect(inside, gloss);
-  QFont font = SongFont(14, true);
+  QFont font = SongFont(kLabelFontPixels, true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
   // Letter spacing also follows the last character; shift it back to centre.
-  HaloText(p, all.adjusted(5, 0, 0, 0), QStringLiteral("恢复"), font, palette::kRestoreText, 1);
+  const QRect wordBox = all.adjusted(5, 0, 0, 0).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+  HaloText(p, wordBox, QStringLiteral("恢复"), font, colour::kRestoreText, 1);
 }
 
 }  // namespace cet6::ui

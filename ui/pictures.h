@@ -1,18 +1,26 @@
-// The window's three pictures, drawn from data so that they stay sharp at any
-// scale: the score table, the cloze overlay and the restore face.
+// The window's pictures, drawn from a paper's description so that they stay
+// sharp at any scale: the score table, the overlay that shows the task box's
+// other form in the table's cells, and the restore face.
 #pragma once
 
-#include <QPainter>
 #include <QSize>
+
+class QPainter;
+
+namespace cet6 {
+struct Paper;
+struct RowForm;
+}  // namespace cet6
 
 namespace cet6::ui {
 
-inline constexpr QSize kTablePictureSize{530, 600};
-inline constexpr QSize kClozeOverlaySize{159, 29};
 inline constexpr QSize kRestoreFaceSize{57, 25};
 
-void DrawTablePicture(QPainter& painter);
-void DrawClozeOverlay(QPainter& painter);
-void DrawRestoreFace(QPainter& painter);
+enum class FaceState { Normal, Hovered, Pressed };
+
+void DrawTablePicture(QPainter& painter, const Paper& paper);
+// Cells C and D of the task's row as `form` prints them.
+void DrawTaskOverlay(QPainter& painter, const RowForm& form);
+void DrawRestoreFace(QPainter& painter, FaceState state);
 
 }  // namespace cet6::ui

@@ -1,9 +1,23 @@
 #include "task_box.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace cet6::ui {
+namespace {
+
+// The list's items keep their text clear of the highlight's edges.
+class RoomyItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(8, 6);
+  }
+};
+
+}  // namespace
 
 TaskBox::TaskBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
@@ -14,6 +28,13 @@ TaskBox::TaskBox(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   connect(this, &QComboBox::activated, this, &TaskBox::taskPicked);
+
+  view()->setItemDelegate(new RoomyItemDelegate(view()));
+  // A highlight that stands out from the list under every palette.
+  QPalette list = view()->palette();
+  list.setColor(QPalette::Highlight, QColor(0x0A, 0x64, 0xC8));
+  list.setColor(QPalette::HighlightedText, Qt::white);
+  view()->setPalette(list);
 }
 
 void TaskBox::wheelEvent(QWheelEvent* event) {

@@ -1,0 +1,134 @@
+#include "papers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace cet6 {
+namespace {
+
+constexpr PaperSection kListening{Section::Listening, u"听力理解", u"35", kLongSection};
+constexpr PaperSection kReading{Section::Reading, u"阅读理解", u"35", kLongSection};
+
+// Band 6, 2006: row 3_1 is error correction or cloze, as the task box says.
+constexpr std::array<RowForm, 2> kIntegratedTasks{{
+    {u"短文改错", u"1", u"10", u"10", {10, 1}},
+    {u"完形填空", u"0.5", u"20", u"10", {20, 0.5}},
+}};
+
+constexpr std::array<PaperSection, kSectionCount> kSections2006{{
+    kListening,
+    kReading,
+    {Section::Integrated, u"综合", u"15", kShortSection},
+    {.section = Section::Writing,
+     .name = u"写作",
+     .printedRaw = u"15",
+     .scale = kShortSection,
+     .scoreNudge = -1},
+}};
+
+// Rows 2_2 and 2_3 print other points than they score, as the paper's table did.
+constexpr std::array<PaperRow, 11> kRows2006{{
+    {.section = Section::Listening,
+     .form = {u"短对话", u"1", u"8", u"8", {8, 1}},
+     .controlNudge = 1},
+    {Section::Listening, {u"长对话", u"1", u"7", u"7", {7, 1}}},
+    {Section::Listening, {u"短文理解", u"1", u"10", u"10", {10, 1}}},
+    {.section = Section::Listening,
+     .form = {u"复合式听写", u"0.5/单词", u"8", u"4", {8, 0.5}},
+     .title = u"复合式听写单词",
+     .controlNudge = -1},
+    {Section::Listening, {u"", u"2/句子", u"3", u"6", {3, 2}}, u"复合式听写句子"},
+    {Section::Reading, {u"快速阅读", u"1", u"10", u"10", {10, 1}}},
+    {Section::Reading, {u"短句问答", u"1", u"5", u"5", {5, 2}}},
+    {Section::Reading, {u"篇章阅读", u"2", u"10", u"20", {10, 1.5}}},
+    {.section = Section::Integrated,
+     .form = kIntegratedTasks[0],
+     .title = u"综合第一题",
+     .followsTask = true},
+    {Section::Integrated, {u"翻译", u"1", u"5", u"5", {5, 1}}},
+    {Section::Writing, {u"", u"15", u"1", u"15", {15, 1}}, u"写作自估分", true},
+}};
+
+// Since June 2016 both bands share reading, translation and writing.
+constexpr std::array<PaperSection, kSectionCount> kSections2016{{
+    kListening,
+    kReading,
+    {Section::Translation, u"翻译", u"15", kShortSection},
+    {Section::Writing, u"写作", u"15", kShortSection},
+}};
+
+constexpr PaperRow kBankedCloze{Section::Reading, {u"选词填空", u"0.5", u"10", u"5", {10, 0.5}}};
+constexpr PaperRow kLongReading{Section::Reading, {u"长篇阅读", u"1", u"10", u"10", {10, 1}}};
+constexpr PaperRow kCarefulReading{Section::Reading, {u"仔细阅读", u"2", u"10", u"20", {10, 2}}};
+constexpr PaperRow kTranslation{
+    Section::Translation, {u"", u"15", u"1", u"15", {15, 1}}, u"翻译自估分", true};
+constexpr PaperRow kWriting{
+    Section::Writing, {u"", u"15", u"1", u"15", {15, 1}}, u"写作自估分", true};
+
+constexpr std::array<PaperRow, 8> kRowsCet6{{
+    {Section::Listening, {u"长对话", u"1", u"8", u"8", {8, 1}}},
+    {Section::Listening, {u"听力篇章", u"1", u"7", u"7", {7, 1}}},
+    {Section::Listening, {u"讲话/报道/讲座", u"2", u"10", u"20", {10, 2}}},
+    kBankedCloze,
+    kLongReading,
+    kCarefulReading,
+    kTranslation,
+    kWriting,
+}};
+
+constexpr std::array<PaperRow, 8> kRowsCet4{{
+    {Section::Listening, {u"短篇新闻", u"1", u"7", u"7", {7, 1}}},
+    {Section::Listening, {u"长对话", u"1", u"8", u"8", {8, 1}}},
+    {Section::Listening, {u"听力篇章", u"2", u"10", u"20", {10, 2}}},
+    kBankedCloze,
+    kLongReading,
+    kCarefulReading,
+    kTranslation,
+    kWriting,
+}};
+
+constexpr Paper kCet6Paper2006{
+    .id = "cet6-2006",
+    .menuName = u"六级（2006年起的旧题型）",
+    .caption = u"Orlenta英语六级算分器(710分)",
+    .title = u"Orlenta英语六级算分器（710分）",
+    .sections = kSections2006,
+    .rows = kRows2006,
+    .taskForms = kIntegratedTasks,
+};
+
+constexpr Paper kCet6Paper2016{
+    .id = "cet6",
+    .menuName = u"六级（2016年6月起）",
+    .caption = u"Orlenta英语六级算分器(710分) · 2016年6月起的试卷",
+    .title = u"Orlenta英语六级算分器（2016年6月起）",
+    .sections = kSections2016,
+    .rows = kRowsCet6,
+};
+
+constexpr Paper kCet4Paper2016{
+    .id = "cet4",
+    .menuName = u"四级（2016年6月起）",
+    .caption = u"Orlenta英语四级算分器(710分) · 2016年6月起的试卷",
+    .title = u"Orlenta英语四级算分器（2016年6月起）",
+    .sections = kSections2016,
+    .rows = kRowsCet4,
+};
+
+constexpr std::array<const Paper*, 3> kPapers{&kCet6Paper2006, &kCet6Paper2016, &kCet4Paper2016};
+
+}  // namespace
+
+const Paper& Cet6Paper2006() { return kCet6Paper2006; }
+const Paper& Cet6Paper2016() { return kCet6Paper2016; }
+const Paper& Cet4Paper2016() { return kCet4Paper2016; }
+
+std::span<const Paper* const> AllPapers() { return kPapers; }
+
+const Paper* PaperById(std::string_view id) {
+  const auto found =
+      std::find_if(kPapers.begin(), kPapers.end(), [&](const Paper* p) { return p->id == id; });
+  return found == kPapers.end() ? nullptr : *found;
+}
+
+}  // namespace cet6

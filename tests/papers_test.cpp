@@ -1,0 +1,146 @@
+// The paper descriptions: their shape, and each paper scored end to end on
+// the windowless sheet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "papers.h"
+#include "test_support.h"
+
+namespace cet6 {
+namespace {
+
+using testing::SetCounts;
+
+std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+
+class EveryPaper : public ::testing::TestWithParam<const Paper*> {};
+
+TEST_P(EveryPaper, RowsStandInSectionOrderAndAddUpToEachSectionsMaximum) {
+  const Paper& paper = *GetParam();
+  ASSERT_EQ(paper.sections.size(), kSectionCount);
+  std::size_t previous = 0;
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    const std::size_t section = paper.sectionIndex(paper.rows[row].section);
+    ASSERT_LT(section, kSectionCount) << row;
+    EXPECT_GE(section, previous) << row;
+    previous = section;
+    EXPECT_FALSE(paper.rows[row].spokenTitle().empty()) << row;
+  }
+  for (std::size_t section = 0; section < kSectionCount; ++section) {
+    const PaperSection& s = paper.sections[section];
+    double raw = 0;
+    for (const PaperRow& row : paper.rows) {
+      if (row.section == s.section) raw += row.form.rule.maximum * row.form.rule.pointsPerItem;
+    }
+    EXPECT_EQ(raw, s.scale.rawMaximum) << Narrow(s.name);
+    EXPECT_EQ(Narrow(s.printedRaw), std::to_string(static_cast<int>(s.scale.rawMaximum)));
+  }
+  // Every other form of the task's row fills the section the same way.
+  for (const RowForm& form : paper.taskForms) {
+    EXPECT_EQ(form.rule.maximum * form.rule.pointsPerItem,
+              paper.rows[*paper.taskRow()].form.rule.maximum *
+                  paper.rows[*paper.taskRow()].form.rule.pointsPerItem);
+  }
+}
+
+TEST_P(EveryPaper, ScoresFullMarksAndAllZero) {
+  PlainSheet sheet(*GetParam());
+  const auto score = [&] {
+    for (const PaperSection& section : sheet.paper().sections) {
+      sheet.sheet().scoreSection(section.section);
+    }
+    std::vector<std::u16string> shown;
+    for (const PaperSection& section : sheet.paper().sections) {
+      shown.push_back(sheet.sectionScore(section.section).text());
+    }
+    shown.push_back(sheet.total().text());
+    return shown;
+  };
+  EXPECT_EQ(score(), (std::vector<std::u16string>{u"248.5", u"248.5", u"106.5", u"106.5", u"710"}));
+  for (std::size_t row = 0; row < sheet.paper().rows.size(); ++row) sheet.count(row).setText(u"0");
+  EXPECT_EQ(score(), (std::vector<std::u16string>{u"101.5", u"101.5", u"43.5", u"43.5", u"290"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, EveryPaper, ::testing::ValuesIn(AllPapers()),
+                         [](const auto& paper) {
+                           std::string id(paper.param->id);
+                           for (char& c : id) c = c == '-' ? '_' : c;
+                           return id;
+                         });
+
+TEST(Papers, AreFoundByTheirCommandLineNames) {
+  EXPECT_EQ(PaperById("cet6-2006"), &Cet6Paper2006());
+  EXPECT_EQ(PaperById("cet6"), &Cet6Paper2016());
+  EXPECT_EQ(PaperById("cet4"), &Cet4Paper2016());
+  EXPECT_EQ(PaperById("CET6"), nullptr);
+  EXPECT_EQ(AllPapers().front(), &Cet6Paper2006());
+}
+
+TEST(Paper2016, WorkedExampleOfBand6) {
+  PlainSheet sheet(Cet6Paper2016());
+  SetCounts(sheet, Section::Listening, {6, 5, 7});  // raw 25
+  sheet.sheet().scoreSection(Section::Listening);
+  SetCounts(sheet, Section::Reading, {7, 6, 7});  // raw 23.5
+  sheet.sheet().scoreSection(Section::Reading);
+  SetCounts(sheet, Section::Translation, {9});
+  sheet.sheet().scoreSection(Section::Translation);
+  SetCounts(sheet, Section::Writing, {10});
+  sheet.sheet().scoreSection(Section::Writing);
+  EXPECT_EQ(sheet.sectionScore(Section::Listening).text(), u"172.2");
+  EXPECT_EQ(sheet.sectionScore(Section::Reading).text(), u"167.9");
+  EXPECT_EQ(sheet.sectionScore(Section::Translation).text(), u"75.0");
+  EXPECT_EQ(sheet.sectionScore(Section::Writing).text(), u"80.3");
+  EXPECT_EQ(sheet.total().text(), u"495");
+}
+
+TEST(Paper2016, ReadingReachesOddHalfPoints) {
+  PlainSheet sheet(Cet6Paper2016());
+  SetCounts(sheet, Section::Reading, {9, 10, 10});  // 4.5 + 10 + 20
+  sheet.sheet().scoreSection(Section::Reading);
+  EXPECT_EQ(sheet.sectionScore(Section::Reading).text(), u"244.5");
+  EXPECT_EQ(sheet.total().text(), u"706");
+}
+
+TEST(Paper2016, TotalAddsListeningReadingTranslationWritingInOrder) {
+  // ((102.9 + 153.8) + 45.3) + 106.5 is 408.49999... in doubles; another
+  // order of the same four gives 408.5 and so 408.
+  PlainSheet sheet(Cet4Paper2016());
+  sheet.sectionScore(Section::Listening).setText(u"102.9");
+  sheet.sectionScore(Section::Reading).setText(u"153.8");
+  sheet.sectionScore(Section::Translation).setText(u"45.3");
+  sheet.sectionScore(Section::Writing).setText(u"106.5");
+  sheet.sheet().updateTotal();
+  EXPECT_EQ(sheet.total().text(), u"409");
+}
+
+TEST(Paper2016, Band4ListeningOpensWithNewsReports) {
+  const Paper& band4 = Cet4Paper2016();
+  struct Expected {
+    std::u16string_view type;
+    std::int16_t items;
+    double points;
+  };
+  const std::vector<Expected> rows = {{u"短篇新闻", 7, 1}, {u"长对话", 8, 1}, {u"听力篇章", 10, 2}};
+  const auto listening = testing::RowsOf(band4, Section::Listening);
+  ASSERT_EQ(listening.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const RowForm& form = band4.rows[listening[i]].form;
+    EXPECT_EQ(form.questionType, rows[i].type);
+    EXPECT_EQ(form.rule.maximum, rows[i].items);
+    EXPECT_EQ(form.rule.pointsPerItem, rows[i].points);
+  }
+  // Seven news reports right and nothing else: raw 7, where band 6's first
+  // row would stop at 8 long conversations.
+  PlainSheet sheet(band4);
+  SetCounts(sheet, Section::Listening, {7, 0, 0});
+  sheet.sheet().scoreSection(Section::Listening);
+  EXPECT_EQ(sheet.sectionScore(Section::Listening).text(), u"121.3");
+  // Band 4 and band 6 share reading, translation and writing.
+  EXPECT_EQ(testing::RowsOf(band4, Section::Reading).size(), 3u);
+  EXPECT_EQ(band4.rows[listening.back() + 1].form.questionType, u"选词填空");
+}
+
+}  // namespace
+}  // namespace cet6

@@ -1,0 +1,70 @@
+// The program's start-up helpers: where the window goes, Qt's own
+// translations and the notice about a missing Chinese face.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+#include "startup.h"
+#include "test_support.h"
+
+namespace cet6::app {
+namespace {
+
+struct PlacementCase {
+  const char* name;
+  QSize frame;
+  QRect available;
+  QPoint expected;
+};
+
+class FramePosition : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FramePosition, CentresWhatFitsAndKeepsTheTitleBarOnScreen) {
+  const PlacementCase& c = GetParam();
+  EXPECT_EQ(framePosition(c.frame, c.available), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FramePosition,
+    ::testing::Values(
+        PlacementCase{"FitsCentred", {530, 600}, {0, 0, 1920, 1080}, {695, 240}},
+        // Scale 2 on a 1920 x 1080 screen: 960 x 540 logical pixels.
+        PlacementCase{"TallerThanTheScreen", {530, 600}, {0, 0, 960, 540}, {215, 0}},
+        PlacementCase{"BelowATopPanel", {530, 600}, {0, 32, 960, 508}, {215, 32}},
+        PlacementCase{"SmallSecondScreen", {530, 600}, {1920, 40, 480, 500}, {1920, 40}},
+        PlacementCase{"ExactlyTheAreasSize", {530, 600}, {10, 20, 530, 600}, {10, 20}}),
+    cet6::testing::CaseName());
+
+TEST(ChineseFontNotice, NamesTheDebianPackageOnlyWhenNoFaceCoversChinese) {
+  const QString notice = chineseFontNotice({});
+  EXPECT_TRUE(notice.contains(QLatin1String("fonts-arphic-uming"))) << notice.toStdString();
+  EXPECT_TRUE(notice.endsWith(QLatin1Char('\n')));
+  EXPECT_TRUE(chineseFontNotice({QStringLiteral("AR PL UMing CN")}).isEmpty());
+}
+
+// Qt's context menu texts, as the line edit asks for them.
+QString undoText() { return QCoreApplication::translate("QLineEdit", "&Undo"); }
+
+TEST(QtTranslations, ChineseLocaleTranslatesQtsOwnTexts) {
+  const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFileInfo::exists(path + QLatin1String("/qtbase_zh_CN.qm"))) {
+    GTEST_SKIP() << "Qt's Chinese translations are not installed (qt6-translations-l10n)";
+  }
+  const std::unique_ptr<QTranslator> translator(
+      installQtTranslations(QLocale(QLocale::Chinese, QLocale::China)));
+  ASSERT_NE(translator, nullptr);
+  EXPECT_TRUE(undoText().contains(QStringLiteral("撤消"))) << undoText().toStdString();
+}
+
+TEST(QtTranslations, CLocaleLoadsNothing) {
+  EXPECT_EQ(installQtTranslations(QLocale::c()), nullptr);
+  EXPECT_EQ(undoText(), QStringLiteral("&Undo"));
+}
+
+}  // namespace
+}  // namespace cet6::app

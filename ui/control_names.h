@@ -1,0 +1,39 @@
+// The object names by which tests and tools find the window's controls. A
+// row's controls are named by a kind prefix and the row's id, "1_1": its
+// section's place and its own place in that section, both from 1.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+
+#include "paper.h"
+
+namespace cet6::ui::name {
+
+inline constexpr const char* kWindow = "frmMain";
+inline constexpr const char* kTotal = "lblScore";
+inline constexpr const char* kTotalCaption = "Label1";
+inline constexpr const char* kTaskBox = "cmb";
+inline constexpr const char* kTable = "img";
+inline constexpr const char* kTaskOverlay = "imgBD";
+inline constexpr const char* kRestore = "Image1";
+
+inline QString RowId(const Paper& paper, std::size_t row) {
+  return QStringLiteral("%1_%2")
+      .arg(paper.sectionIndex(paper.rows[row].section) + 1)
+      .arg(paper.placeInSection(row));
+}
+inline QString CountBox(const Paper& paper, std::size_t row) {
+  return QStringLiteral("txt") + RowId(paper, row);
+}
+inline QString Spinner(const Paper& paper, std::size_t row) {
+  return QStringLiteral("ud") + RowId(paper, row);
+}
+inline QString WrongCount(const Paper& paper, std::size_t row) {
+  return QStringLiteral("lbl") + RowId(paper, row);
+}
+inline QString SectionScore(std::size_t section) {
+  return QStringLiteral("lbl%1").arg(section + 1);
+}
+
+}  // namespace cet6::ui::name

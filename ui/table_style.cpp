@@ -1,0 +1,105 @@
+#include "table_style.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace cet6::ui {
+
+namespace {
+
+// The Song faces in order of preference, narrowed to those installed: asking
+// for a missing family makes every font lookup search for a substitute.
+const QStringList& InstalledSongFamilies() {
+  static const QStringList families = [] {
+    const QStringList preferred = {QStringLiteral("SimSun"),  QStringLiteral("宋体"),
+                                   QStringLiteral("NSimSun"), QStringLiteral("Songti SC"),
+                                   QStringLiteral("STSong"),  QStringLiteral("AR PL UMing CN")};
+    const QStringList installed = QFontDatabase::families();
+    QStringList found;
+    for (const QString& family : preferred) {
+      if (installed.contains(family, Qt::CaseInsensitive)) found << family;
+    }
+    return found.isEmpty() ? preferred : found;
+  }();
+  return families;
+}
+
+// Whether bold digits come out as wide as regular ones, as they do where the
+// face has no bold and the engine emboldens in place. Asked once, at the
+// layout's largest size.
+bool SyntheticBoldIsNarrow() {
+  static const bool narrow = [] {
+    QFont regular;
+    regular.setFamilies(InstalledSongFamilies());
+    regular.setPixelSize(kLargeFontPixels);
+    QFont bold = regular;
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(u'0') ==
+           QFontMetrics(regular).horizontalAdvance(u'0');
+  }();
+  return narrow;
+}
+
+// The height in device pixels of the ink of `text` drawn at a scale.
+int InkHeight(const QFont& font, const QString& text, qreal scale) {
+  const QSize logical(font.pixelSize() * 4, font.pixelSize() * 2);
+  QImage canvas(logical * scale, QImage::Format_Grayscale8);
+  canvas.setDevicePixelRatio(scale);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(QPoint(0, 0), logical), Qt::AlignCenter, text);
+  painter.end();
+  int top = -1, bottom = -1;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const uchar* line = canvas.constScanLine(y);
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (line[x] < 128) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+    }
+  }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+}  // namespace
+
+int ScaledDigitPixels(int pixelSize) {
+  // Song faces carry hand-tuned bitmaps for the small sizes, and there the
+  // digits stand taller than in the outlines; at 100 % the bitmaps are drawn,
+  // elsewhere the outlines. Measured once per size, away from 100 % only.
+  static std::map<int, int> sizes;
+  if (const auto found = sizes.find(pixelSize); found != sizes.end()) return found->second;
+  QFont bitmap = SongFont(pixelSize);
+  bitmap.setStyleStrategy(QFont::NoAntialias);
+  QFont outline = SongFont(pixelSize);
+  outline.setStyleStrategy(QFont::PreferAntialias);
+  constexpr qreal kFine = 4;  // the outline measured finely
+  const int bitmapHeight = InkHeight(bitmap, QStringLiteral("0"), 1);
+  const qreal outlineHeight = InkHeight(outline, QStringLiteral("0"), kFine) / kFine;
+  qreal ratio = outlineHeight > 0 ? bitmapHeight / outlineHeight : 1;
+  ratio = std::clamp(ratio, 1.0, 1.5);
+  return sizes[pixelSize] = static_cast<int>(std::lround(pixelSize * ratio));
+}
+
+QFont SongFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies(InstalledSongFamilies());
+  font.setPixelSize(pixelSize);
+  if (bold) {
+    font.setBold(true);
+    if (SyntheticBoldIsNarrow()) font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+  }
+  return font;
+}
+
+}  // namespace cet6::ui

@@ -1,0 +1,52 @@
+// The colours and the Song face that the table picture and the controls on
+// it share.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace cet6::ui {
+
+namespace colour {
+inline constexpr QColor kGrid{0xDB, 0xDB, 0xDB};  // grid lines and the frame
+inline constexpr QColor kTitleBand{0xB4, 0xDD, 0xFD};
+inline constexpr QColor kTitle{0xFB, 0x77, 0x02};
+inline constexpr QColor kRule{0x68, 0xBA, 0xF2};
+inline constexpr QColor kHeaderShade{0xF8, 0xF8, 0xF8};
+inline constexpr QColor kHeaderStrip{0xF4, 0xF4, 0xF4};
+inline constexpr QColor kPaperCells{0xED, 0xF7, 0xFF};  // columns A to E
+inline constexpr QColor kCountCells{0xB4, 0xDD, 0xFD};  // columns F and G
+inline constexpr QColor kSubtotal{0xFA, 0x08, 0x08};
+inline constexpr QColor kBarRed{0xFF, 0x12, 0x00};
+inline constexpr QColor kBarBlue{0x82, 0xC3, 0xF6};
+inline constexpr QColor kEmptyBand{0xC6, 0xE4, 0xFB};
+inline constexpr QColor kFooter{0x2B, 0x9F, 0xF9};
+inline constexpr QColor kFooterText{0xFE, 0xFB, 0x01};
+inline constexpr QColor kLegend{0xFF, 0xA5, 0x1E};
+inline constexpr QColor kWindowBackground{0xB4, 0xDD, 0xFD};
+inline constexpr QColor kScoreText{0xFF, 0x00, 0x00};
+// The restore face: border, the two halves of its gloss, and its word.
+inline constexpr QColor kRestoreGlossTop{0xB2, 0xDC, 0xFD};
+inline constexpr QColor kRestoreGlossMiddle{0x8A, 0xCA, 0xFC};
+inline constexpr QColor kRestoreGlossLower{0x56, 0xB3, 0xFB};
+inline constexpr QColor kRestoreGlossBottom{0x30, 0xA1, 0xF9};
+inline constexpr QColor kRestoreText{0xFD, 0x39, 0x04};
+}  // namespace colour
+
+inline constexpr int kDefaultFontPixels = 12;  // 9 pt
+inline constexpr int kLabelFontPixels = 14;    // 10.5 pt
+inline constexpr int kLargeFontPixels = 16;    // 12 pt
+inline constexpr int kCellFontPixels = 16;     // the table's printed cells
+inline constexpr int kTitleFontPixels = 18;
+
+// The window's Song face (宋体 where installed) at a pixel size. Where the
+// face has no bold of its own and the engine does not widen synthetic bold,
+// each character gets the extra pixel that the layout's bold captions assume.
+QFont SongFont(int pixelSize, bool bold = false);
+
+// The pixel size at which the Song face's outlines, drawn away from 100 %,
+// give digits as tall as its bitmaps give them at 100 % at `pixelSize`, so
+// that the window's figures grow with the desktop's scale like everything else.
+int ScaledDigitPixels(int pixelSize);
+
+}  // namespace cet6::ui
