@@ -25,7 +25,7 @@ class ReportFirstFrame : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      QTimer::singleShot(0, [] {
+      QTimer::singleShot(0, this, [] {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("%lld\n",
                     static_cast<long long>(

@@ -1,11 +1,21 @@
 // The window's own costs, on the offscreen platform: one typed digit through
 // the real widgets, and start-up to the first shown frame against a bare
-// window of the same size started the same way.
+// window of the same size started the same way. Whole processes are started
+// where POSIX spawning is available; elsewhere that benchmark is left out.
 #include <benchmark/benchmark.h>
 
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+#if __has_include(<spawn.h>) && __has_include(<sys/wait.h>) && __has_include(<unistd.h>)
+#define CET6_HAVE_POSIX_SPAWN 1
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
+extern char** environ;  // POSIX leaves its declaration to the program
+#else
+#define CET6_HAVE_POSIX_SPAWN 0
+#endif
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "main_window.h"
@@ -127,6 +138,7 @@ void BM_SwitchPaper(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchPaper)->Unit(benchmark::kMicrosecond);
 
+#if CET6_HAVE_POSIX_SPAWN
 // Whole processes: program start, QApplication, the window, its first frame.
 // The bare window and the calculator take turns, so that drift in the
 // machine's speed touches both alike; the figures are medians.
@@ -182,11 +194,21 @@ void BM_ProcessStartUp(benchmark::State& state) {
   state.counters["ratio_to_label"] = Median(calculator) / Median(label);
 }
 BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+#endif
+
+// Colours only for a terminal.
+bool StdoutIsTerminal() {
+#if __has_include(<unistd.h>)
+  return isatty(STDOUT_FILENO) != 0;
+#else
+  return false;
+#endif
+}
 
 // Prints the start-up ratio after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+  RatioReporter() : ConsoleReporter(StdoutIsTerminal() ? OO_Defaults : OO_Tabular) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
@@ -213,8 +235,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+#if CET6_HAVE_POSIX_SPAWN
   g_probe =
       (QCoreApplication::applicationDirPath() + QStringLiteral("/first_frame_probe")).toStdString();
+#endif
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,7 @@
 #include "section_math.h"
 
 #include <cmath>
+#include <limits>
 
 #include "number_text.h"
 
@@ -41,22 +42,30 @@ class CheckedDouble {
   bool valid_;
 };
 
+constexpr bool FitsIn16Bits(std::int32_t value) {
+  return value >= std::numeric_limits<std::int16_t>::min() &&
+         value <= std::numeric_limits<std::int16_t>::max();
+}
+
 }  // namespace
 
 std::optional<double> RawScore(std::span<const std::int16_t> counts,
                                std::span<const double> pointsPerItem) {
   if (counts.size() != pointsPerItem.size()) return std::nullopt;
-  std::int16_t halfPoints = 0;
+  // Every factor, product and partial sum must fit in 16 bits. A product or a
+  // sum of two 16-bit numbers is exact in 32 bits, so each is formed there and
+  // checked.
+  std::int32_t halfPoints = 0;
   for (std::size_t i = 0; i < counts.size(); ++i) {
     const double halvesPerItem = pointsPerItem[i] * 2;
-    if (halvesPerItem != std::trunc(halvesPerItem) || std::fabs(halvesPerItem) > 0x7fff) {
+    if (halvesPerItem != std::trunc(halvesPerItem) ||
+        std::fabs(halvesPerItem) > std::numeric_limits<std::int16_t>::max()) {
       return std::nullopt;
     }
-    std::int16_t term = 0;
-    if (__builtin_mul_overflow(static_cast<std::int16_t>(halvesPerItem), counts[i], &term) ||
-        __builtin_add_overflow(halfPoints, term, &halfPoints)) {
-      return std::nullopt;
-    }
+    const std::int32_t term = static_cast<std::int32_t>(halvesPerItem) * counts[i];
+    if (!FitsIn16Bits(term)) return std::nullopt;
+    halfPoints += term;
+    if (!FitsIn16Bits(halfPoints)) return std::nullopt;
   }
   return halfPoints * 0.5;
 }

@@ -3,6 +3,7 @@
 // scores and the total. Every run checks what the rest of the program relies on.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "count_rules.h"
@@ -13,7 +14,7 @@
 namespace {
 
 void Require(bool condition) {
-  if (!condition) __builtin_trap();
+  if (!condition) std::abort();
 }
 
 // Normalises as the window does: an emptied box is rewritten, which runs the

@@ -1,13 +1,13 @@
-# Shared by the run and test commands: installs what the build needs with
-# apt-get when it is missing, then configures and builds into build/.
+# Shared by the scripts: installs what the build needs with apt-get when it is
+# missing, and configures build trees.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
-SANITIZE_DIR="$ROOT/build-sanitize"
 
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-arphic-uming xvfb xauth clang-tidy desktop-file-utils appstream)
+PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev libgl-dev libgtest-dev
+          libgmock-dev libbenchmark-dev fonts-arphic-uming xvfb xauth clang-tidy
+          desktop-file-utils appstream)
 
 ensure_packages() {
   local missing=()
@@ -19,9 +19,17 @@ ensure_packages() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+  # Another apt or dpkg run may hold the locks: the install waits for dpkg's,
+  # and the update, which cannot wait for its own, is tried a few times.
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    "${sudo[@]}" apt-get update -q && break
+    [ "$attempt" -lt 6 ] || return 1
+    echo "apt-get update failed; trying again in 20 s" >&2
+    sleep 20
+  done
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q \
+    --no-install-recommends "${missing[@]}"
 }
 
 # configure DIR [cmake options...]: a Ninja build tree in DIR.

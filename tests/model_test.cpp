@@ -347,7 +347,7 @@ class Harness {
     // The window's handler sees each change first, so a nested change made by
     // it reaches this list before the edit's own: the edit's text comes last.
     QStringList changes;
-    auto spy = QObject::connect(box, &QLineEdit::textChanged,
+    auto spy = QObject::connect(box, &QLineEdit::textChanged, box,
                                 [&](const QString& text) { changes << text; });
     QString expected = before;  // the text the edit itself should leave
     bool predictable = true;
