@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "startup.h"
+#include "table_style.h"
 #include "title_frame.h"
 
 namespace {
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
   if (!choice->paper) choice = cet6::ui::ReadCommandLine(QCoreApplication::arguments());
   if (!choice->paper) return Stop(*choice);
   cet6::app::installQtTranslations(QLocale());
+  // Every control and menu speaks Chinese: the Song face is their default,
+  // and no other face need be opened at start-up.
+  QApplication::setFont(cet6::ui::WindowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
 
   // The frame, when there is one, is declared first so that the window, its
   // child, is destroyed before it.

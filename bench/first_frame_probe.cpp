@@ -13,9 +13,11 @@
 #include <memory>
 
 #include <QLabel>
+#include <QScreen>
 
 #include "main_window.h"
 #include "papers.h"
+#include "table_style.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ int main(int argc, char* argv[]) {
   } else {
     const cet6::Paper* paper = argc > 2 ? cet6::PaperById(argv[2]) : &cet6::Cet6Paper2006();
     if (!paper) return 2;
+    // As the program's main does.
+    QApplication::setFont(
+        cet6::ui::WindowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
     window = std::make_unique<cet6::ui::MainWindow>(*paper);
   }
   ReportFirstFrame report;

@@ -45,8 +45,7 @@ MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
   icon.addFile(QStringLiteral(":/icons/cet6-calculator.png"), QSize(48, 48));
   icon.addFile(QStringLiteral(":/icons/cet6-calculator-96.png"), QSize(96, 96));
   setWindowIcon(icon);
-  setFont(SongFont(kDefaultFontPixels));
-  updateTextSmoothing();
+  setFont(WindowFont(devicePixelRatioF()));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colour::kWindowBackground);
   setPalette(colours);
@@ -168,27 +167,24 @@ void MainWindow::askAndSavePicture() {
   }
 }
 
-void MainWindow::updateTextSmoothing() {
+void MainWindow::followScreenScale() {
   // At 100 % the Song face draws from its own pixel-exact bitmaps, crisp as on
-  // a classic Windows desktop; scaled up, smoothed outlines look better. The
-  // controls' fonts leave this unset and so follow the window's.
-  const QFont::StyleStrategy smoothing =
-      devicePixelRatioF() == 1 ? QFont::NoAntialias : QFont::PreferDefault;
+  // a classic Windows desktop; scaled up, smoothed outlines look better, and
+  // the figures are set to stand as tall as the bitmaps' would. The controls'
+  // fonts leave the smoothing unset and so follow the window's.
   if (view_) view_->fitFiguresToScale(devicePixelRatioF());
-  if (font().styleStrategy() == smoothing) return;
-  QFont windowFont = font();
-  windowFont.setStyleStrategy(smoothing);
-  setFont(windowFont);
+  const QFont scaled = WindowFont(devicePixelRatioF());
+  if (font().styleStrategy() != scaled.styleStrategy()) setFont(scaled);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!screenWatched_ && window()->windowHandle()) {
     connect(window()->windowHandle(), &QWindow::screenChanged, this,
-            &MainWindow::updateTextSmoothing);
+            &MainWindow::followScreenScale);
     screenWatched_ = true;
   }
-  updateTextSmoothing();
+  followScreenScale();
 }
 
 }  // namespace cet6::ui

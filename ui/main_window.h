@@ -46,7 +46,7 @@ class MainWindow : public QWidget {
   void createActions();
   void copyResult();
   void askAndSavePicture();
-  void updateTextSmoothing();
+  void followScreenScale();
 
   SheetView* view_ = nullptr;
   QActionGroup* paperActions_ = nullptr;

@@ -49,9 +49,11 @@ void CentredText(QPainter& p, const QRect& box, const QString& text, const QFont
 // A cell's text, set smaller where it would not fit the cell.
 void CellText(QPainter& p, const QRect& box, const QString& text, QFont font,
               const QColor& colour) {
+  UseFont(p, font);
   while (font.pixelSize() > kSmallestCellFontPixels &&
-         QFontMetrics(font).horizontalAdvance(text) > box.width() - kCellPadding) {
+         p.fontMetrics().horizontalAdvance(text) > box.width() - kCellPadding) {
     font.setPixelSize(font.pixelSize() - 1);
+    UseFont(p, font);
   }
   CentredText(p, box, text, font, colour);
 }
@@ -80,8 +82,14 @@ void HaloText(QPainter& p, const QRect& box, const QString& text, const QFont& f
 void DrawTitle(QPainter& p, const Paper& paper) {
   using namespace table;
   Fill(p, 1, 1, kInnerRight, kTitleBottom, colour::kTitleBand);
-  HaloText(p, QRect(QPoint(1, 1), QPoint(kInnerRight, kTitleTextBottom)), ToQString(paper.title),
-           SongFont(kTitleFontPixels, true), colour::kTitle, 1);
+  // The face's own bitmaps stop at 16 pixels; larger, every glyph is hinted
+  // from its outline, which costs start-up several milliseconds. The title is
+  // set at 16 pixels and spaced out instead.
+  QFont font = SongFont(kTitleFontPixels, true);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + kTitleLetterSpacing);
+  // Letter spacing also follows the last character; shift it back to centre.
+  const QRect box(QPoint(1 + kTitleLetterSpacing, 1), QPoint(kInnerRight, kTitleTextBottom));
+  HaloText(p, box, ToQString(paper.title), font, colour::kTitle, 1);
   Fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
 }
 

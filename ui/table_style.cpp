@@ -32,12 +32,14 @@ const QStringList& InstalledSongFamilies() {
 
 // Whether bold digits come out as wide as regular ones, as they do where the
 // face has no bold and the engine emboldens in place. Asked once, at the
-// layout's largest size.
+// layout's largest size, of the unsmoothed faces that 100 % draws with, so
+// that the fonts opened for the question serve the window too.
 bool SyntheticBoldIsNarrow() {
   static const bool narrow = [] {
     QFont regular;
     regular.setFamilies(InstalledSongFamilies());
     regular.setPixelSize(kLargeFontPixels);
+    regular.setStyleStrategy(QFont::NoAntialias);
     QFont bold = regular;
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(u'0') ==
@@ -72,6 +74,12 @@ int InkHeight(const QFont& font, const QString& text, qreal scale) {
 }
 
 }  // namespace
+
+QFont WindowFont(qreal devicePixelRatio) {
+  QFont font = SongFont(kDefaultFontPixels);
+  font.setStyleStrategy(devicePixelRatio == 1 ? QFont::NoAntialias : QFont::PreferDefault);
+  return font;
+}
 
 int ScaledDigitPixels(int pixelSize) {
   // Song faces carry hand-tuned bitmaps for the small sizes, and there the

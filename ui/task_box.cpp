@@ -28,13 +28,20 @@ TaskBox::TaskBox(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   connect(this, &QComboBox::activated, this, &TaskBox::taskPicked);
+}
 
-  view()->setItemDelegate(new RoomyItemDelegate(view()));
-  // A highlight that stands out from the list under every palette.
-  QPalette list = view()->palette();
-  list.setColor(QPalette::Highlight, QColor(0x0A, 0x64, 0xC8));
-  list.setColor(QPalette::HighlightedText, Qt::white);
-  view()->setPalette(list);
+void TaskBox::showPopup() {
+  // The list is made the first time it opens, not at start-up.
+  if (!listStyled_) {
+    view()->setItemDelegate(new RoomyItemDelegate(view()));
+    // A highlight that stands out from the list under every palette.
+    QPalette list = view()->palette();
+    list.setColor(QPalette::Highlight, QColor(0x0A, 0x64, 0xC8));
+    list.setColor(QPalette::HighlightedText, Qt::white);
+    view()->setPalette(list);
+    listStyled_ = true;
+  }
+  QComboBox::showPopup();
 }
 
 void TaskBox::wheelEvent(QWheelEvent* event) {

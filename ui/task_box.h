@@ -15,8 +15,14 @@ class TaskBox : public QComboBox {
  signals:
   void taskPicked();
 
+ public:
+  void showPopup() override;
+
  protected:
   void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  bool listStyled_ = false;
 };
 
 }  // namespace cet6::ui
