@@ -204,6 +204,10 @@ void MainWindow::connectEvents() {
     connect(spinners_[row], &Spinner::upClicked, this, [this, row] { commands_->UpClicked(row); });
     connect(spinners_[row], &Spinner::downClicked, this,
             [this, row] { commands_->DownClicked(row); });
+    connect(countBoxes_[row], &CountBoxEdit::stepUpRequested, this,
+            [this, row] { commands_->UpClicked(row); });
+    connect(countBoxes_[row], &CountBoxEdit::stepDownRequested, this,
+            [this, row] { commands_->DownClicked(row); });
   }
   connect(taskBox_, &TaskBox::taskPicked, this, [this] { commands_->TaskChosen(); });
   connect(restoreButton_, &QAbstractButton::clicked, this, &MainWindow::Recover);
