@@ -147,7 +147,7 @@ void CountBoxEdit::wheelEvent(QWheelEvent* event) {
 void CountBoxEdit::pasteFrom(QClipboard::Mode mode) {
   // One write of the whole edited text instead of QLineEdit's paste, which
   // keeps an undo record per pasted character: a megabyte pasted that way
-  // takes about three times as long.
+  // takes nearly twice as long.
   const QString pasted = QGuiApplication::clipboard()->text(mode);
   if (pasted.isEmpty() && !hasSelectedText()) return;
   QString edited = text();
