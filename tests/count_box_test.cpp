@@ -31,6 +31,9 @@ bool AcceptsInputMethod(QWidget* widget) {
 TEST_F(CountBox, TakesNoInputMethod) {
   EXPECT_FALSE(AcceptsInputMethod(box("1_1")));
   EXPECT_TRUE(AcceptsInputMethod(taskBox()->lineEdit()));
+  // The input method asks the focus object of the active window.
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
   box("1_1")->setFocus();
   EXPECT_FALSE(QInputMethod::queryFocusObject(Qt::ImEnabled, QVariant()).toBool());
   taskBox()->setFocus();
@@ -49,10 +52,14 @@ TEST_F(CountBox, TakesNoInputMethod) {
   EXPECT_EQ(text("lbl1_1"), "5");
 }
 
-void PressUndo(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier); }
-void PressRedo(QWidget* widget) {
-  QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+// Presses the platform's keys for a standard action (Ctrl+Z for undo; for
+// redo Ctrl+Shift+Z under X11, Ctrl+Y on Windows).
+void PressKeysFor(QWidget* widget, QKeySequence::StandardKey action) {
+  const QKeyCombination keys = QKeySequence::keyBindings(action).value(0)[0];
+  QTest::keyClick(widget, keys.key(), keys.keyboardModifiers());
 }
+void PressUndo(QWidget* widget) { PressKeysFor(widget, QKeySequence::Undo); }
+void PressRedo(QWidget* widget) { PressKeysFor(widget, QKeySequence::Redo); }
 
 // Each step back or forth lands on a count the box showed and runs the row's
 // change handling: the label, the section and the total follow.
@@ -82,7 +89,7 @@ TEST_F(CountBox, UndoAndRedoStepThroughTheShownCounts) {
 
   PressRedo(edit);
   EXPECT_EQ(edit->text(), "5");
-  QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+  PressRedo(edit);
   EXPECT_EQ(edit->text(), "4");
   EXPECT_EQ(text("lbl1_1"), "4");
   EXPECT_EQ(text("lbl1"), "215.9");  // listening raw 31
