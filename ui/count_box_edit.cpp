@@ -15,8 +15,10 @@
 namespace cet6::ui {
 namespace {
 
-// How many shown counts undo can go back through.
+// How many shown counts undo can go back through, and how much text they may
+// hold together (only row 3_1 under no task keeps long texts as shown).
 constexpr std::size_t kHistoryLength = 100;
+constexpr qsizetype kHistoryCharacters = qsizetype{1} << 22;
 
 // A key types its text unless it is Delete (X11 gives it the text "\x7f") or
 // a shortcut. Ctrl+Alt is AltGr on Windows, which does type characters.
@@ -263,7 +265,12 @@ void CountBoxEdit::settle() {
   if (!shown_.empty() && shown_[current_] == shown) return;
   if (!shown_.empty()) shown_.resize(current_ + 1);
   shown_.push_back(shown);
-  if (shown_.size() > kHistoryLength) shown_.erase(shown_.begin());
+  qsizetype characters = 0;
+  for (const QString& text : shown_) characters += text.size();
+  while (shown_.size() > 1 && (shown_.size() > kHistoryLength || characters > kHistoryCharacters)) {
+    characters -= shown_.front().size();
+    shown_.erase(shown_.begin());
+  }
   current_ = shown_.size() - 1;
 }
 
