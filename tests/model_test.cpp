@@ -4,15 +4,19 @@
 // that still fails.
 //
 // CET6_MODEL_EVENTS sets the events per seed (the long run sets hundreds of
-// thousands); CET6_MODEL_SEED runs one seed only.
+// thousands); CET6_MODEL_SEED runs one seed only; CET6_MODEL_SHRINK_SECONDS
+// bounds the search for a shorter failing sequence (20 s unless set).
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <sstream>
 
 #include "reference_scoring.h"
+#include "wheel_event.h"
 #include "window_fixture.h"
 
 namespace cet6::testing {
@@ -159,7 +163,7 @@ struct Model {
 // ---- Events -----------------------------------------------------------------
 
 struct Event {
-  enum Kind {
+  enum class Kind {
     Type,
     Backspace,
     Delete,
@@ -172,21 +176,75 @@ struct Event {
     TypeTask,
     Restore
   };
-  Kind kind;
+  // The ways to step a row, all through the spinner's handlers.
+  enum class Route { ArrowClick, SpinnerKey, BoxKey, BoxWheel, SpinnerWheel };
+  Kind kind = Kind::Type;
   int row = 0;
   int caret = 0;  // taken modulo the text's length + 1
   bool selectAll = false;
+  Route route = Route::ArrowClick;
   QString text;
+
+  bool onRow() const { return kind <= Kind::Down; }
+  bool isEdit() const { return kind <= Kind::Shortcut; }
 };
 
+// Every kind is named: the compiler warns of a kind left out of the switch.
+const char* KindName(Event::Kind kind) {
+  switch (kind) {
+    case Event::Kind::Type:
+      return "type";
+    case Event::Kind::Backspace:
+      return "backspace";
+    case Event::Kind::Delete:
+      return "delete";
+    case Event::Kind::SelectAllType:
+      return "select-all+type";
+    case Event::Kind::Paste:
+      return "paste";
+    case Event::Kind::Shortcut:
+      return "shortcut";
+    case Event::Kind::Up:
+      return "up";
+    case Event::Kind::Down:
+      return "down";
+    case Event::Kind::Pick:
+      return "pick";
+    case Event::Kind::TypeTask:
+      return "type-task";
+    case Event::Kind::Restore:
+      return "restore";
+  }
+  return "?";
+}
+
+const char* RouteName(Event::Route route) {
+  switch (route) {
+    case Event::Route::ArrowClick:
+      return "by arrow click";
+    case Event::Route::SpinnerKey:
+      return "by key on the spinner";
+    case Event::Route::BoxKey:
+      return "by key in the box";
+    case Event::Route::BoxWheel:
+      return "by wheel over the box";
+    case Event::Route::SpinnerWheel:
+      return "by wheel over the spinner";
+  }
+  return "?";
+}
+
 std::string Describe(const Event& e) {
-  static const char* const kNames[] = {"type", "backspace", "delete", "select-all+type", "paste",
-                                       "up",   "down",      "pick",   "type-task",       "restore"};
   std::ostringstream out;
-  out << kNames[e.kind];
-  if (e.kind <= Event::Down) out << " row " << kModelRows[e.row].id;
-  if (e.kind <= Event::Shortcut) out << " caret " << e.caret << (e.selectAll ? " all" : "");
-  if (!e.text.isNull()) out << " \"" << e.text.left(40).toStdString() << "\"";
+  out << KindName(e.kind);
+  if (e.kind == Event::Kind::Shortcut) {
+    out << " Ctrl+" << (e.text == "W" ? "Backspace" : e.text.toStdString());
+  } else if (!e.text.isNull()) {
+    out << " \"" << e.text.left(40).toStdString() << "\"";
+  }
+  if (e.onRow()) out << " row " << kModelRows[e.row].id;
+  if (e.isEdit()) out << " caret " << e.caret << (e.selectAll ? " all" : "");
+  if (e.kind == Event::Kind::Up || e.kind == Event::Kind::Down) out << " " << RouteName(e.route);
   return out.str();
 }
 
@@ -197,36 +255,38 @@ class EventSource {
   Event next() {
     Event e;
     const int roll = below(100);
-    e.kind = roll < 28   ? Event::Type
-             : roll < 38 ? Event::Backspace
-             : roll < 44 ? Event::Delete
-             : roll < 53 ? Event::SelectAllType
-             : roll < 60 ? Event::Paste
-             : roll < 64 ? Event::Shortcut
-             : roll < 74 ? Event::Up
-             : roll < 85 ? Event::Down
-             : roll < 91 ? Event::Pick
-             : roll < 96 ? Event::TypeTask
-                         : Event::Restore;
+    using Kind = Event::Kind;
+    e.kind = roll < 28   ? Kind::Type
+             : roll < 38 ? Kind::Backspace
+             : roll < 44 ? Kind::Delete
+             : roll < 53 ? Kind::SelectAllType
+             : roll < 60 ? Kind::Paste
+             : roll < 64 ? Kind::Shortcut
+             : roll < 74 ? Kind::Up
+             : roll < 85 ? Kind::Down
+             : roll < 91 ? Kind::Pick
+             : roll < 96 ? Kind::TypeTask
+                         : Kind::Restore;
     // Half the row events land on the integrated section, where the task matters.
     e.row = below(2) == 0 ? 8 + below(2) : below(11);
     e.caret = below(6);
     e.selectAll = below(2) == 0;
+    e.route = static_cast<Event::Route>(below(5));
     switch (e.kind) {
-      case Event::Type:
-      case Event::SelectAllType:
+      case Kind::Type:
+      case Kind::SelectAllType:
         e.text = typedCharacter();
         break;
-      case Event::Paste:
+      case Kind::Paste:
         e.text = pastedText();
         break;
-      case Event::Shortcut:
+      case Kind::Shortcut:
         e.text = QString(QChar(u"ZYXW"[below(4)]));
         break;
-      case Event::Pick:
+      case Kind::Pick:
         e.text = below(2) == 0 ? kErrorCorrection : kCloze;
         break;
-      case Event::TypeTask:
+      case Kind::TypeTask:
         e.text = taskText();
         break;
       default:
@@ -284,6 +344,11 @@ class EventSource {
 
 // ---- Running events on the window and the model ------------------------------
 
+// Delete as X11 sends it, with the text "\x7f".
+void SendDelete(QWidget* widget) {
+  QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+}
+
 class Harness {
  public:
   Harness() {
@@ -304,28 +369,24 @@ class Harness {
   // Runs the event; returns what went wrong, or an empty string.
   std::string apply(const Event& e) {
     switch (e.kind) {
-      case Event::Type:
-      case Event::Backspace:
-      case Event::Delete:
-      case Event::SelectAllType:
-      case Event::Paste:
-      case Event::Shortcut:
+      case Event::Kind::Type:
+      case Event::Kind::Backspace:
+      case Event::Kind::Delete:
+      case Event::Kind::SelectAllType:
+      case Event::Kind::Paste:
+      case Event::Kind::Shortcut:
         return edit(e);
-      case Event::Up:
-        QTest::mouseClick(spinners_[e.row]->upButton(), Qt::LeftButton);
-        model_.step(e.row, +1);
+      case Event::Kind::Up:
+      case Event::Kind::Down:
+        step(e);
         break;
-      case Event::Down:
-        QTest::mouseClick(spinners_[e.row]->downButton(), Qt::LeftButton);
-        model_.step(e.row, -1);
-        break;
-      case Event::Pick:
+      case Event::Kind::Pick:
         pick(e.text);
         break;
-      case Event::TypeTask:
+      case Event::Kind::TypeTask:
         typeTask(e.text);
         break;
-      case Event::Restore:
+      case Event::Kind::Restore:
         QTest::mouseClick(window_.findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
         model_.restore();
         break;
@@ -334,13 +395,37 @@ class Harness {
   }
 
  private:
+  void step(const Event& e) {
+    const bool up = e.kind == Event::Kind::Up;
+    ui::Spinner* spinner = spinners_[e.row];
+    switch (e.route) {
+      case Event::Route::ArrowClick:
+        QTest::mouseClick(up ? spinner->upButton() : spinner->downButton(), Qt::LeftButton);
+        break;
+      case Event::Route::SpinnerKey:
+        QTest::keyClick(spinner, up ? Qt::Key_Up : Qt::Key_Down);
+        break;
+      case Event::Route::BoxKey:
+        QTest::keyClick(boxes_[e.row], up ? Qt::Key_Up : Qt::Key_Down);
+        break;
+      case Event::Route::BoxWheel:  // a notch in two halves
+        SendWheel(boxes_[e.row], up ? 60 : -60);
+        SendWheel(boxes_[e.row], up ? 60 : -60);
+        break;
+      case Event::Route::SpinnerWheel:  // over either arrow
+        SendWheel(e.caret % 2 == 0 ? spinner->upButton() : spinner->downButton(), up ? 120 : -120);
+        break;
+    }
+    model_.step(e.row, up ? +1 : -1);
+  }
+
   std::string edit(const Event& e) {
     QLineEdit* box = boxes_[e.row];
     const QString before = box->text();
     const int caret = e.caret % static_cast<int>(before.size() + 1);
     box->setCursorPosition(caret);
-    if (e.kind == Event::SelectAllType ||
-        ((e.kind == Event::Paste || e.kind == Event::Shortcut) && e.selectAll)) {
+    if (e.kind == Event::Kind::SelectAllType ||
+        ((e.kind == Event::Kind::Paste || e.kind == Event::Kind::Shortcut) && e.selectAll)) {
       box->selectAll();
     }
 
@@ -352,24 +437,24 @@ class Harness {
     QString expected = before;  // the text the edit itself should leave
     bool predictable = true;
     switch (e.kind) {
-      case Event::Type:
-      case Event::SelectAllType: {
+      case Event::Kind::Type:
+      case Event::Kind::SelectAllType: {
         const bool passes = e.text.at(0).isDigit() && e.text.at(0).unicode() <= '9';
         if (passes) {
-          expected = e.kind == Event::Type ? QString(before).insert(caret, e.text) : e.text;
+          expected = e.kind == Event::Kind::Type ? QString(before).insert(caret, e.text) : e.text;
         }
         TypeText(box, e.text);
         break;
       }
-      case Event::Backspace:
+      case Event::Kind::Backspace:
         if (caret > 0) expected.remove(caret - 1, 1);
         QTest::keyClick(box, Qt::Key_Backspace);
         break;
-      case Event::Delete:
+      case Event::Kind::Delete:
         expected.remove(caret, 1);
-        QTest::keyClick(box, Qt::Key_Delete);
+        SendDelete(box);
         break;
-      case Event::Paste:
+      case Event::Kind::Paste:
         predictable = false;
         QApplication::clipboard()->setText(e.text);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
@@ -475,20 +560,36 @@ std::pair<int, std::string> Replay(const std::vector<Event>& events) {
   return {-1, {}};
 }
 
-// Drops events one at a time while the sequence still fails.
-std::vector<Event> Shrink(std::vector<Event> events) {
-  for (std::size_t i = 0; i < events.size();) {
-    std::vector<Event> shorter = events;
-    shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
-    const auto [failedAt, message] = Replay(shorter);
-    if (failedAt >= 0) {
-      shorter.resize(static_cast<std::size_t>(failedAt) + 1);
-      events = shorter;
-    } else {
-      ++i;
+// A shorter sequence that still fails, and whether shrinking ran to its end
+// (no single event can then be dropped) or stopped at its time limit.
+struct Shrunk {
+  std::vector<Event> events;
+  bool finished = false;
+};
+
+// Drops runs of events while the sequence still fails, cutting it after its
+// first failure each time: halves first, then quarters, and so on down to
+// single events. Replaying a long sequence takes seconds, so it stops once
+// `seconds` have passed and returns the shortest sequence found by then.
+Shrunk Shrink(std::vector<Event> events, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  for (std::size_t run = std::max<std::size_t>(events.size() / 2, 1);; run = (run + 1) / 2) {
+    for (std::size_t start = 0; start < events.size();) {
+      if (std::chrono::steady_clock::now() > deadline) return {std::move(events), false};
+      std::vector<Event> shorter = events;
+      const auto first = shorter.begin() + static_cast<std::ptrdiff_t>(start);
+      shorter.erase(first,
+                    first + static_cast<std::ptrdiff_t>(std::min(run, events.size() - start)));
+      const int failedAt = Replay(shorter).first;
+      if (failedAt >= 0) {
+        shorter.resize(static_cast<std::size_t>(failedAt) + 1);
+        events = std::move(shorter);
+      } else {
+        start += run;
+      }
     }
+    if (run == 1) return {std::move(events), true};
   }
-  return events;
 }
 
 int EnvironmentNumber(const char* name, int fallback) {
@@ -499,6 +600,7 @@ int EnvironmentNumber(const char* name, int fallback) {
 
 TEST(ModelBased, RandomEventSequencesKeepTheWindowConsistent) {
   const int eventsPerSeed = EnvironmentNumber("CET6_MODEL_EVENTS", 1500);
+  const int shrinkSeconds = EnvironmentNumber("CET6_MODEL_SHRINK_SECONDS", 20);
   std::vector<unsigned> seeds = {1, 2, 3, 4};
   if (const int seed = EnvironmentNumber("CET6_MODEL_SEED", -1); seed >= 0) {
     seeds = {static_cast<unsigned>(seed)};
@@ -512,11 +614,12 @@ TEST(ModelBased, RandomEventSequencesKeepTheWindowConsistent) {
       const std::string failure = harness.apply(events.back());
       if (failure.empty()) continue;
       std::ostringstream report;
-      report << "seed " << seed << ", event " << i << ": " << failure
-             << "\nshortest failing sequence:";
-      const std::vector<Event> shortest = Shrink(events);
-      for (const Event& e : shortest) report << "\n  " << Describe(e);
-      report << "\n  -> " << Replay(shortest).second;
+      report << "seed " << seed << ", event " << i << ": " << failure;
+      const Shrunk shortest = Shrink(events, shrinkSeconds);
+      report << (shortest.finished ? "\nshortest failing sequence:"
+                                   : "\nshortest failing sequence found before the time limit:");
+      for (const Event& e : shortest.events) report << "\n  " << Describe(e);
+      report << "\n  -> " << Replay(shortest.events).second;
       FAIL() << report.str();
     }
   }

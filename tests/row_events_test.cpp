@@ -2,6 +2,7 @@
 // its section score and the total, in the real window.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLocale>
 
 #include "window_fixture.h"
@@ -115,9 +116,11 @@ TEST_F(RowEvents, RefusedCharactersChangeNothing) {
 }
 
 TEST_F(RowEvents, EditingKeysKeepTheirEffect) {
-  // Delete carries the text "\x7f" (as under X11) and must still delete.
+  // Delete carries the text "\x7f" under X11 and must still delete. (Qt Test's
+  // key click would send it with no text.)
   box("1_3")->setCursorPosition(0);
-  QTest::keyClick(box("1_3"), Qt::Key_Delete);
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+  QApplication::sendEvent(box("1_3"), &del);
   EXPECT_EQ(box("1_3")->text(), "0");
   EXPECT_EQ(text("lbl1_3"), "10");
 
@@ -140,13 +143,21 @@ struct Paste {
 };
 
 TEST_F(RowEvents, PastedTextEndsAsACountInRange) {
+  // The last is longer than QLineEdit's default limit of 32,767 characters;
+  // the box has no limit of its own.
   const Paste pastes[] = {
-      {"1_1", "-3", "0", "8"},           {"1_1", "25", "8", "0"},    {"1_1", "abc", "0", "8"},
-      {"1_1", "7.5", "7", "1"},          {"1_3", "１２", "10", "0"}, {"1_3", "  ６ ", "6", "4"},
-      {"1_3", "99999999999", "10", "0"}, {"1_3", "", "0", "10"},
+      {"1_1", "-3", "0", "8"},
+      {"1_1", "25", "8", "0"},
+      {"1_1", "abc", "0", "8"},
+      {"1_1", "7.5", "7", "1"},
+      {"1_3", "１２", "10", "0"},
+      {"1_3", "  ６ ", "6", "4"},
+      {"1_3", "99999999999", "10", "0"},
+      {"1_3", "", "0", "10"},
+      {"1_1", QString(40000, u'0') + u'5', "5", "3"},
   };
   for (const Paste& paste : pastes) {
-    SCOPED_TRACE(paste.pasted.toStdString());
+    SCOPED_TRACE(paste.pasted.left(20).toStdString());
     QApplication::clipboard()->setText(paste.pasted);
     box(paste.row)->selectAll();
     QTest::keyClick(box(paste.row), Qt::Key_V, Qt::ControlModifier);

@@ -1,4 +1,5 @@
 // The task box, row 3_1 under each task and under none, and the restore button.
+#include "wheel_event.h"
 #include "window_fixture.h"
 
 namespace cet6::testing {
@@ -152,6 +153,35 @@ TEST_F(TaskAndRestore, RestoreUnderNoTaskShowsATotalThatAgreesWithTheSections) {
   EXPECT_EQ(text("lbl3_1"), "0");
   EXPECT_EQ(box("3_2")->text(), "5");
   EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "43.5", "106.5", "647"}));
+}
+
+// Row 3_1 already holds error correction's maximum, but its label still shows
+// the wrong count read under cloze: picking error correction writes no new
+// count, so the pick must put the label right itself.
+TEST_F(TaskAndRestore, PickingATaskPutsAStaleWrongCountRight) {
+  typeTask("完形填空");
+  clickDown("3_1");
+  clickUp("3_1");
+  ASSERT_EQ(box("3_1")->text(), "10");
+  ASSERT_EQ(text("lbl3_1"), "10");
+  pickTask("短文改错");
+  EXPECT_EQ(box("3_1")->text(), "10");
+  EXPECT_EQ(text("lbl3_1"), "0");
+  EXPECT_EQ(text("lbl3"), "106.5");
+}
+
+// The wheel over the task box, where the window system delivers it (the
+// field), does not change the task.
+TEST_F(TaskAndRestore, WheelOverTheTaskBoxChangesNothing) {
+  box("3_1")->setText("4");
+  for (QWidget* target :
+       {static_cast<QWidget*>(taskBox()->lineEdit()), static_cast<QWidget*>(taskBox())}) {
+    for (int angle : {-120, 120, -120}) SendWheel(target, angle);
+  }
+  EXPECT_EQ(taskBox()->currentText(), "短文改错");
+  EXPECT_EQ(taskBox()->currentIndex(), -1);
+  EXPECT_EQ(box("3_1")->text(), "4");
+  EXPECT_FALSE(control("imgBD")->isVisible());
 }
 
 }  // namespace

@@ -202,6 +202,11 @@ void SheetView::connectEvents() {
     connect(spinners_[row], &Spinner::upClicked, this, [this, row] { commands_->upClicked(row); });
     connect(spinners_[row], &Spinner::downClicked, this,
             [this, row] { commands_->downClicked(row); });
+    // Up and Down, and the wheel, over a box step its row as its arrows do.
+    connect(countBoxes_[row], &CountBoxEdit::stepUpRequested, this,
+            [this, row] { commands_->upClicked(row); });
+    connect(countBoxes_[row], &CountBoxEdit::stepDownRequested, this,
+            [this, row] { commands_->downClicked(row); });
   }
   if (taskBox_) connect(taskBox_, &TaskBox::taskPicked, this, [this] { commands_->taskPicked(); });
   connect(restoreButton_, &QAbstractButton::clicked, this, &SheetView::restore);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace cet6::ui {
 namespace {
@@ -31,6 +32,15 @@ class ArrowButton : public QToolButton {
 
 }  // namespace
 
+int WheelSteps::add(int angleDelta) {
+  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+  if ((angleDelta > 0 && gathered_ < 0) || (angleDelta < 0 && gathered_ > 0)) gathered_ = 0;
+  gathered_ += angleDelta;
+  const int steps = gathered_ / kNotch;
+  gathered_ -= steps * kNotch;
+  return steps;
+}
+
 Spinner::Spinner(QWidget* parent)
     : QWidget(parent),
       up_(new ArrowButton(Qt::UpArrow, this)),
@@ -53,6 +63,18 @@ void Spinner::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+void Spinner::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {
+    event->ignore();
+    return;
+  }
+  const int steps = wheel_.add(delta);
+  for (int i = 0; i < steps; ++i) emit upClicked();
+  for (int i = 0; i > steps; --i) emit downClicked();
+  event->accept();
 }
 
 void Spinner::resizeEvent(QResizeEvent* event) {

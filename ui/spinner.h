@@ -1,6 +1,6 @@
 // A pair of arrow buttons, up above down, that report each click (and each
 // repeat while held). It holds no value of its own. With the focus, the Up and
-// Down keys click the arrows.
+// Down keys click the arrows; over it, each notch of the mouse wheel does.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +8,18 @@
 class QToolButton;
 
 namespace cet6::ui {
+
+// Turns wheel movement into whole steps: one notch (120 units of angle) is one
+// step, and the finer deltas of high-resolution wheels add up until they make
+// a notch. Turning back drops what was gathered the other way.
+class WheelSteps {
+ public:
+  // The steps up (positive) or down (negative) that this delta completes.
+  int add(int angleDelta);
+
+ private:
+  int gathered_ = 0;
+};
 
 class Spinner : public QWidget {
   Q_OBJECT
@@ -22,6 +34,7 @@ class Spinner : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -31,6 +44,7 @@ class Spinner : public QWidget {
 
   QToolButton* up_;
   QToolButton* down_;
+  WheelSteps wheel_;
 };
 
 }  // namespace cet6::ui

@@ -1,0 +1,188 @@
+// The count box's habits beyond typing: no input method, undo and redo through
+// the counts it has shown, and the Up and Down keys and the mouse wheel as the
+// row's spinner steps.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QMenu>
+
+#include "wheel_event.h"
+#include "window_fixture.h"
+
+namespace cet6::testing {
+namespace {
+
+using CountBox = WindowTest;
+
+bool AcceptsInputMethod(QWidget* widget) {
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QApplication::sendEvent(widget, &query);
+  return query.value(Qt::ImEnabled).toBool();
+}
+
+// A platform input context asks the focus widget whether it takes input before
+// it composes anything; the count box says no, the task box yes. Should an
+// input method send its events all the same, the box shows no composition and
+// keeps only the digits of what is committed.
+TEST_F(CountBox, TakesNoInputMethod) {
+  EXPECT_FALSE(AcceptsInputMethod(box("1_1")));
+  EXPECT_TRUE(AcceptsInputMethod(taskBox()->lineEdit()));
+  // The input method asks the focus object of the active window.
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  box("1_1")->setFocus();
+  EXPECT_FALSE(QInputMethod::queryFocusObject(Qt::ImEnabled, QVariant()).toBool());
+  taskBox()->setFocus();
+  EXPECT_TRUE(QInputMethod::queryFocusObject(Qt::ImEnabled, QVariant()).toBool());
+
+  box("1_1")->setFocus();
+  box("1_1")->selectAll();
+  const QImage before = box("1_1")->grab().toImage();
+  QInputMethodEvent composing(QStringLiteral("ni"), {});
+  QApplication::sendEvent(box("1_1"), &composing);
+  EXPECT_EQ(box("1_1")->grab().toImage(), before);
+  QInputMethodEvent committed;
+  committed.setCommitString(QStringLiteral("你3"));
+  QApplication::sendEvent(box("1_1"), &committed);
+  EXPECT_EQ(box("1_1")->text(), "3");
+  EXPECT_EQ(text("lbl1_1"), "5");
+}
+
+// Presses the platform's keys for a standard action (Ctrl+Z for undo; for
+// redo Ctrl+Shift+Z under X11, Ctrl+Y on Windows).
+void PressKeysFor(QWidget* widget, QKeySequence::StandardKey action) {
+  const QKeyCombination keys = QKeySequence::keyBindings(action).value(0)[0];
+  QTest::keyClick(widget, keys.key(), keys.keyboardModifiers());
+}
+void PressUndo(QWidget* widget) { PressKeysFor(widget, QKeySequence::Undo); }
+void PressRedo(QWidget* widget) { PressKeysFor(widget, QKeySequence::Redo); }
+
+// Each step back or forth lands on a count the box showed and runs the row's
+// change handling: the label, the section and the total follow.
+TEST_F(CountBox, UndoAndRedoStepThroughTheShownCounts) {
+  QLineEdit* edit = box("1_1");
+  edit->setFocus();
+  typeBehind("1_1", "9");  // "89" becomes "8": nothing new was shown
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  TypeText(edit, "5");
+  clickDown("1_1");
+  QCoreApplication::processEvents();  // the event loop turns between clicks
+  clickDown("1_1");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(edit->text(), "3");
+
+  QSignalSpy changes(edit, &QLineEdit::textChanged);
+  PressUndo(edit);
+  EXPECT_EQ(edit->text(), "4");
+  EXPECT_EQ(text("lbl1_1"), "4");
+  EXPECT_EQ(changes.count(), 1);
+  PressUndo(edit);
+  PressUndo(edit);
+  EXPECT_EQ(edit->text(), "8");
+  EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "106.5", "106.5", "710"}));
+  PressUndo(edit);  // nothing earlier
+  EXPECT_EQ(edit->text(), "8");
+
+  PressRedo(edit);
+  EXPECT_EQ(edit->text(), "5");
+  PressRedo(edit);
+  EXPECT_EQ(edit->text(), "4");
+  EXPECT_EQ(text("lbl1_1"), "4");
+  EXPECT_EQ(text("lbl1"), "215.9");  // listening raw 31
+
+  // A new count drops what could have been redone.
+  TypeText(edit, "1");  // "41" becomes "8"
+  PressRedo(edit);
+  EXPECT_EQ(edit->text(), "8");
+  PressUndo(edit);
+  EXPECT_EQ(edit->text(), "4");
+}
+
+// The context menu's Undo and Redo are enabled as the box's history allows and
+// do what the keys do; its Paste pastes.
+TEST_F(CountBox, ContextMenuUndoAndRedo) {
+  QLineEdit* edit = box("2_1");
+  edit->setFocus();
+  // Opens the box's context menu and returns whether the named action is
+  // enabled; triggers it if asked.
+  auto menuAction = [&](const char* name, bool trigger = false) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
+                            edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = edit->findChild<QMenu*>();
+    bool enabled = false;
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+      if (action->objectName() != QLatin1String(name)) continue;
+      enabled = action->isEnabled();
+      if (trigger) action->trigger();
+    }
+    if (menu) menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return enabled;
+  };
+
+  EXPECT_FALSE(menuAction("edit-undo"));
+
+  QApplication::clipboard()->setText("6");
+  edit->selectAll();
+  menuAction("edit-paste", true);
+  EXPECT_EQ(edit->text(), "6");
+  EXPECT_TRUE(menuAction("edit-undo"));
+  EXPECT_FALSE(menuAction("edit-redo"));
+
+  menuAction("edit-undo", true);
+  EXPECT_EQ(edit->text(), "10");
+  EXPECT_EQ(text("lbl2_1"), "0");
+  EXPECT_FALSE(menuAction("edit-undo"));
+  EXPECT_TRUE(menuAction("edit-redo"));
+  menuAction("edit-redo", true);
+  EXPECT_EQ(edit->text(), "6");
+  EXPECT_EQ(text("lbl2_1"), "4");
+}
+
+// The Up and Down keys in a count box, and the wheel over it or its spinner,
+// step the row as the spinner's arrows do: one step a notch of 120, finer
+// deltas gathered until they make one, never past the bounds.
+TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    QString shown;
+    QString wrongCount;
+  };
+  QLineEdit* edit = box("1_5");
+  QWidget* downArrow = spinner("1_5")->downButton();
+  const Step steps[] = {
+      {"Down key", [&] { QTest::keyClick(edit, Qt::Key_Down); }, "2", "1"},
+      {"Up key", [&] { QTest::keyClick(edit, Qt::Key_Up); }, "3", "0"},
+      {"Up key at the maximum", [&] { QTest::keyClick(edit, Qt::Key_Up); }, "3", "0"},
+      {"wheel down a notch over the box", [&] { SendWheel(edit, -120); }, "2", "1"},
+      {"half a notch", [&] { SendWheel(edit, -60); }, "2", "1"},
+      {"another half", [&] { SendWheel(edit, -60); }, "1", "2"},
+      {"two notches over the spinner", [&] { SendWheel(downArrow, -240); }, "0", "3"},
+      {"wheel down at zero", [&] { SendWheel(downArrow, -120); }, "0", "3"},
+      {"a third, then turning back",
+       [&] {
+         SendWheel(downArrow, 40);
+         SendWheel(downArrow, -80);
+       },
+       "0", "3"},
+      {"wheel up over the spinner", [&] { SendWheel(downArrow, 120); }, "1", "2"},
+  };
+  edit->setFocus();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    EXPECT_EQ(edit->text(), step.shown);
+    EXPECT_EQ(text("lbl1_5"), step.wrongCount);
+  }
+  EXPECT_EQ(text("lbl1"), "215.9");  // listening raw 31
+  EXPECT_EQ(text("lblScore"), "677");
+}
+
+}  // namespace
+}  // namespace cet6::testing
