@@ -178,14 +178,18 @@ TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
 
 TEST_F(PaperWindow, ShiftF10OpensTheMenuFromTheKeyboard) {
   open(Cet6Paper2016());
-  find("ud1_1")->setFocus();
-  QTest::keyClick(find("ud1_1"), Qt::Key_F10, Qt::ShiftModifier);
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr);
-  QStringList entries;
-  for (QAction* action : menu->actions()) entries << action->text();
-  EXPECT_TRUE(entries.contains("试卷(&P)")) << entries.join(' ').toStdString();
-  menu->close();
+  // From a spinner, which has no menu of its own, and from a count box,
+  // whose editing menu carries the window's entries too.
+  for (const char* focus : {"ud1_1", "txt1_1"}) {
+    find(focus)->setFocus();
+    QTest::keyClick(find(focus), Qt::Key_F10, Qt::ShiftModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << focus;
+    QStringList entries;
+    for (QAction* action : menu->actions()) entries << action->text();
+    EXPECT_TRUE(entries.contains("试卷(&P)")) << focus << ": " << entries.join(' ').toStdString();
+    menu->close();
+  }
 }
 
 TEST_F(PaperWindow, CopiesTheResultAsPlainText) {

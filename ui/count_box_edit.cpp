@@ -206,6 +206,14 @@ void CountBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
       }
     });
   }
+  // The nearest enclosing widget's own entries (the window's paper and result)
+  // follow, so that the menu key reaches them from a box as well.
+  for (const QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
+    if (outer->actions().isEmpty()) continue;
+    menu->addSeparator();
+    menu->addActions(outer->actions());
+    break;
+  }
   menu->popup(event->globalPos());
   event->accept();
 }
