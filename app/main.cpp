@@ -15,13 +15,13 @@
 
 namespace {
 
-QStringList RawArguments(int argc, char* argv[]) {
+QStringList rawArguments(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return arguments;
 }
 
-int Stop(const cet6::ui::CommandLineChoice& choice) {
+int stop(const cet6::ui::CommandLineChoice& choice) {
   std::fputs(qPrintable(choice.message), choice.exitCode == 0 ? stdout : stderr);
   return choice.exitCode;
 }
@@ -33,18 +33,18 @@ int main(int argc, char* argv[]) {
   // own options (-platform and the like) are known only once the application
   // has taken them out, so a command line with those is read again then.
   std::optional<cet6::ui::CommandLineChoice> choice =
-      cet6::ui::ReadCommandLine(RawArguments(argc, argv));
-  if (!choice->paper && !choice->unknownOption) return Stop(*choice);
+      cet6::ui::readCommandLine(rawArguments(argc, argv));
+  if (!choice->paper && !choice->unknownOption) return stop(*choice);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("cet6-calculator"));
   QGuiApplication::setDesktopFileName(QStringLiteral(CET6_APP_ID));
-  if (!choice->paper) choice = cet6::ui::ReadCommandLine(QCoreApplication::arguments());
-  if (!choice->paper) return Stop(*choice);
+  if (!choice->paper) choice = cet6::ui::readCommandLine(QCoreApplication::arguments());
+  if (!choice->paper) return stop(*choice);
   cet6::app::installQtTranslations(QLocale());
   // Every control and menu speaks Chinese: the Song face is their default,
   // and no other face need be opened at start-up.
-  QApplication::setFont(cet6::ui::WindowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
+  QApplication::setFont(cet6::ui::windowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
 
   // The frame, when there is one, is declared first so that the window, its
   // child, is destroyed before it.

@@ -26,7 +26,7 @@ void BM_NormalizeTypedEdit(benchmark::State& state) {
   PlainWrongCountLabel label;
   for (auto _ : state) {
     box.setText(u"89");
-    NormalizeCountText(box, CountLimit{8}, label);
+    normalizeCountText(box, CountLimit{8}, label);
     benchmark::DoNotOptimize(box.caret());
   }
 }

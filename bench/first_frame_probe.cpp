@@ -51,11 +51,11 @@ int main(int argc, char* argv[]) {
     window->setFixedSize(530, 600);
     if (std::strcmp(which, "label") == 0) new QLabel(QStringLiteral("你的总分："), window.get());
   } else {
-    const cet6::Paper* paper = argc > 2 ? cet6::PaperById(argv[2]) : &cet6::Cet6Paper2006();
+    const cet6::Paper* paper = argc > 2 ? cet6::paperById(argv[2]) : &cet6::cet6Paper2006();
     if (!paper) return 2;
     // As the program's main does.
     QApplication::setFont(
-        cet6::ui::WindowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
+        cet6::ui::windowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
     window = std::make_unique<cet6::ui::MainWindow>(*paper);
   }
   ReportFirstFrame report;

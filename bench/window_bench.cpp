@@ -56,7 +56,7 @@ BENCHMARK(BM_TypedDigit)->Unit(benchmark::kMicrosecond);
 
 // A 1 MiB text pasted over a count box's text and over the task box's field:
 // the paste, the change handling and the repaint it asks for.
-void PasteMegabyte(benchmark::State& state, const char* target, QChar fill) {
+void pasteMegabyte(benchmark::State& state, const char* target, QChar fill) {
   cet6::ui::MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
@@ -71,12 +71,12 @@ void PasteMegabyte(benchmark::State& state, const char* target, QChar fill) {
   }
 }
 void BM_PasteMegabyteOfDigitsIntoCountBox(benchmark::State& state) {
-  PasteMegabyte(state, "txt3_1", u'9');
+  pasteMegabyte(state, "txt3_1", u'9');
 }
 void BM_PasteMegabyteOfTextIntoCountBox(benchmark::State& state) {
-  PasteMegabyte(state, "txt3_1", u'分');
+  pasteMegabyte(state, "txt3_1", u'分');
 }
-void BM_PasteMegabyteIntoTaskBox(benchmark::State& state) { PasteMegabyte(state, "cmb", u'分'); }
+void BM_PasteMegabyteIntoTaskBox(benchmark::State& state) { pasteMegabyte(state, "cmb", u'分'); }
 BENCHMARK(BM_PasteMegabyteOfDigitsIntoCountBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteMegabyteOfTextIntoCountBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteMegabyteIntoTaskBox)->Unit(benchmark::kMillisecond);
@@ -92,7 +92,7 @@ class FirstPaint : public QObject {
 };
 
 template <typename Window>
-void StartUpToFirstFrame(benchmark::State& state) {
+void startUpToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     FirstPaint watcher;
     {
@@ -110,9 +110,9 @@ void StartUpToFirstFrame(benchmark::State& state) {
   }
 }
 
-void BM_StartUpBareWindow(benchmark::State& state) { StartUpToFirstFrame<QWidget>(state); }
+void BM_StartUpBareWindow(benchmark::State& state) { startUpToFirstFrame<QWidget>(state); }
 void BM_StartUpCalculator(benchmark::State& state) {
-  StartUpToFirstFrame<cet6::ui::MainWindow>(state);
+  startUpToFirstFrame<cet6::ui::MainWindow>(state);
 }
 BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpCalculator)->Unit(benchmark::kMicrosecond);
@@ -125,7 +125,7 @@ void BM_SwitchPaper(benchmark::State& state) {
   cet6::ui::MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
-  const auto papers = cet6::AllPapers();
+  const auto papers = cet6::allPapers();
   std::size_t next = 1;
   for (auto _ : state) {
     window.setPaper(*papers[next]);
@@ -145,7 +145,7 @@ BENCHMARK(BM_SwitchPaper)->Unit(benchmark::kMicrosecond);
 std::string g_probe;
 
 // Milliseconds from spawning the probe to its first frame, or a negative number.
-double RunProbe(const char* which, const char* paper = nullptr) {
+double runProbe(const char* which, const char* paper = nullptr) {
   int output[2];
   if (pipe(output) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -170,7 +170,7 @@ double RunProbe(const char* which, const char* paper = nullptr) {
   return std::chrono::duration<double, std::milli>(firstFrame - start).count();
 }
 
-double Median(std::vector<double> values) {
+double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -178,20 +178,20 @@ double Median(std::vector<double> values) {
 void BM_ProcessStartUp(benchmark::State& state) {
   std::vector<double> bare, label, calculator, band6;
   for (auto _ : state) {
-    bare.push_back(RunProbe("bare"));
-    label.push_back(RunProbe("label"));
-    calculator.push_back(RunProbe("calculator"));
-    band6.push_back(RunProbe("calculator", "cet6"));
+    bare.push_back(runProbe("bare"));
+    label.push_back(runProbe("label"));
+    calculator.push_back(runProbe("calculator"));
+    band6.push_back(runProbe("calculator", "cet6"));
     if (bare.back() < 0 || label.back() < 0 || calculator.back() < 0 || band6.back() < 0) {
       state.SkipWithError("the probe failed");
       return;
     }
   }
-  state.counters["bare_ms"] = Median(bare);
-  state.counters["label_ms"] = Median(label);
-  state.counters["calculator_ms"] = Median(calculator);
-  state.counters["cet6_2016_ms"] = Median(band6);
-  state.counters["ratio_to_label"] = Median(calculator) / Median(label);
+  state.counters["bare_ms"] = median(bare);
+  state.counters["label_ms"] = median(label);
+  state.counters["calculator_ms"] = median(calculator);
+  state.counters["cet6_2016_ms"] = median(band6);
+  state.counters["ratio_to_label"] = median(calculator) / median(label);
 }
 BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 #endif

@@ -11,35 +11,35 @@ namespace {
 constexpr char16_t kFullWidthOffset = u'０' - u'0';
 
 // Full-width digits, plus and minus as their ASCII forms; other text as it is.
-constexpr char16_t FoldFullWidth(char16_t c) {
+constexpr char16_t foldFullWidth(char16_t c) {
   if ((c >= u'０' && c <= u'９') || c == u'＋' || c == u'－') {
     return static_cast<char16_t>(c - kFullWidthOffset);
   }
   return c;
 }
 
-constexpr bool IsBlank(char16_t c) {
+constexpr bool isBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u3000' || c == u'\u00a0';
 }
 
-void ShowWrongCount(WrongCountLabel& label, CountLimit limit, std::int16_t count) {
-  label.setText(FormatWholeNumber(limit.maximum - count));
+void showWrongCount(WrongCountLabel& label, CountLimit limit, std::int16_t count) {
+  label.setText(formatWholeNumber(limit.maximum - count));
   if (limit.selfEstimated) label.setText(kSelfEstimatedText);
 }
 
 }  // namespace
 
-char16_t FilterCountKey(char16_t code) {
+char16_t filterCountKey(char16_t code) {
   if ((code >= u'0' && code <= u'9') || code == kBackspace) return code;
   return 0;
 }
 
-std::int16_t ReadCountText(std::u16string_view text) {
+std::int16_t readCountText(std::u16string_view text) {
   std::size_t position = 0;
-  while (position < text.size() && IsBlank(text[position])) ++position;
+  while (position < text.size() && isBlank(text[position])) ++position;
   bool negative = false;
   if (position < text.size()) {
-    const char16_t sign = FoldFullWidth(text[position]);
+    const char16_t sign = foldFullWidth(text[position]);
     if (sign == u'-' || sign == u'+') {
       negative = sign == u'-';
       ++position;
@@ -49,7 +49,7 @@ std::int16_t ReadCountText(std::u16string_view text) {
   constexpr std::int32_t kSaturated = std::numeric_limits<std::int16_t>::max() + 1;
   std::int32_t magnitude = 0;
   for (; position < text.size(); ++position) {
-    const char16_t c = FoldFullWidth(text[position]);
+    const char16_t c = foldFullWidth(text[position]);
     if (c < u'0' || c > u'9') break;
     magnitude = std::min(magnitude * 10 + (c - u'0'), kSaturated);
   }
@@ -57,41 +57,41 @@ std::int16_t ReadCountText(std::u16string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
-std::int16_t ClampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label) {
+std::int16_t clampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label) {
   std::int16_t result = 0;
   if (count >= 1 && count <= limit.maximum) {
     result = count;
   } else if (count > limit.maximum) {
     result = limit.maximum;
   }
-  ShowWrongCount(label, limit, result);
+  showWrongCount(label, limit, result);
   return result;
 }
 
-void NormalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label) {
+void normalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label) {
   const std::u16string text = box.text();
   if (text.empty()) {
     box.setText(u"0");
   } else {
-    box.setText(FormatWholeNumber(ClampCount(ReadCountText(text), limit, label)));
+    box.setText(formatWholeNumber(clampCount(readCountText(text), limit, label)));
   }
   box.setCaret(box.text().size());
 }
 
-std::int16_t StepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
+std::int16_t stepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
   const std::int16_t result =
       count < limit.maximum ? static_cast<std::int16_t>(count + 1) : limit.maximum;
-  ShowWrongCount(label, limit, result);
+  showWrongCount(label, limit, result);
   return result;
 }
 
-std::int16_t StepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
+std::int16_t stepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
   const auto result = static_cast<std::int16_t>(count >= 1 ? count - 1 : 0);
-  ShowWrongCount(label, limit, result);
+  showWrongCount(label, limit, result);
   return result;
 }
 
-std::u16string_view FullMarksWrongCountText(const PaperRow& row) {
+std::u16string_view fullMarksWrongCountText(const PaperRow& row) {
   return row.selfEstimated ? kSelfEstimatedText : u"0";
 }
 

@@ -14,7 +14,7 @@ inline constexpr char16_t kBackspace = 8;
 
 // Lets digits and backspace through; any other character code becomes 0,
 // which discards the character.
-char16_t FilterCountKey(char16_t code);
+char16_t filterCountKey(char16_t code);
 
 // Reads a count box's text as a 16-bit count. Typed text is digits only, but
 // pasted text is not filtered, so this reads what a person would mean:
@@ -22,7 +22,7 @@ char16_t FilterCountKey(char16_t code);
 // ASCII forms, and the number is the optional sign and the digits that open
 // the text ("7.5" reads 7, "１２" reads 12). A number beyond 16 bits reads as
 // the nearest 16-bit bound; text that does not open with a number reads 0.
-std::int16_t ReadCountText(std::u16string_view text);
+std::int16_t readCountText(std::u16string_view text);
 
 // What bounds a row's count, and how its label shows what was missed.
 struct CountLimit {
@@ -32,18 +32,18 @@ struct CountLimit {
 
 // The count limited to 0..maximum; the label shows maximum - result, or the
 // self-estimated row's fixed caption.
-std::int16_t ClampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label);
+std::int16_t clampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label);
 
 // Rewrites the box as the plain decimal form of its count within 0..maximum,
 // writes the label and puts the caret at the end. An empty box becomes "0";
 // its label follows when that write is handled as a change of the box.
-void NormalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label);
+void normalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label);
 
 // The spinner's steps: the count one up or down, never past the bounds.
-std::int16_t StepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label);
-std::int16_t StepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label);
+std::int16_t stepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label);
+std::int16_t stepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label);
 
 // What a row's label shows at full marks: "0", or "(自估分)".
-std::u16string_view FullMarksWrongCountText(const PaperRow& row);
+std::u16string_view fullMarksWrongCountText(const PaperRow& row);
 
 }  // namespace cet6

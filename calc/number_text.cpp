@@ -7,18 +7,18 @@
 namespace cet6 {
 namespace {
 
-constexpr bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+constexpr bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-std::u16string FormatWholeNumber(std::int64_t value) {
+std::u16string formatWholeNumber(std::int64_t value) {
   char buffer[24];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   (void)error;  // 24 characters hold every 64-bit number
   return std::u16string(buffer, end);
 }
 
-std::optional<std::u16string> FormatOneDecimal(double value, char16_t separator) {
+std::optional<std::u16string> formatOneDecimal(double value, char16_t separator) {
   // Keeps the tenths well inside the range where a double holds every integer.
   constexpr double kLargestTenths = 0x1p50;
   if (!std::isfinite(value) || std::fabs(value) * 10 >= kLargestTenths) return std::nullopt;
@@ -36,13 +36,13 @@ std::optional<std::u16string> FormatOneDecimal(double value, char16_t separator)
   }
   const auto whole = static_cast<std::int64_t>(tenths);
   std::u16string text = (value < 0 && whole != 0) ? u"-" : u"";
-  text += FormatWholeNumber(whole / 10);
+  text += formatWholeNumber(whole / 10);
   text += separator;
   text += static_cast<char16_t>(u'0' + whole % 10);
   return text;
 }
 
-std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator) {
+std::optional<double> parseDecimal(std::u16string_view text, char16_t separator) {
   // Checked here to the form "[-]digits[<separator>digits]", then handed to
   // from_chars, which rounds to nearest and ignores the C locale.
   constexpr std::size_t kLongest = 64;
@@ -52,7 +52,7 @@ std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator)
   std::size_t position = 0;
   if (text[0] == u'-') ascii[length++] = '-', ++position;
   std::size_t integerDigits = 0;
-  for (; position < text.size() && IsAsciiDigit(text[position]); ++position, ++integerDigits) {
+  for (; position < text.size() && isAsciiDigit(text[position]); ++position, ++integerDigits) {
     ascii[length++] = static_cast<char>(text[position]);
   }
   if (integerDigits == 0) return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator)
     ascii[length++] = '.';
     ++position;
     std::size_t fractionDigits = 0;
-    for (; position < text.size() && IsAsciiDigit(text[position]); ++position, ++fractionDigits) {
+    for (; position < text.size() && isAsciiDigit(text[position]); ++position, ++fractionDigits) {
       ascii[length++] = static_cast<char>(text[position]);
     }
     if (fractionDigits == 0 || position != text.size()) return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator)
   return value;
 }
 
-std::optional<std::int16_t> ParseWholeNumber16(std::u16string_view text) {
+std::optional<std::int16_t> parseWholeNumber16(std::u16string_view text) {
   const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -84,7 +84,7 @@ std::optional<std::int16_t> ParseWholeNumber16(std::u16string_view text) {
   if (text.empty()) return std::nullopt;
   std::int32_t magnitude = 0;
   for (char16_t c : text) {
-    if (!IsAsciiDigit(c)) return std::nullopt;
+    if (!isAsciiDigit(c)) return std::nullopt;
     magnitude = magnitude * 10 + (c - u'0');
     if (magnitude > std::numeric_limits<std::int16_t>::max() + 1) return std::nullopt;
   }
@@ -93,7 +93,7 @@ std::optional<std::int16_t> ParseWholeNumber16(std::u16string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
-std::optional<std::int16_t> RoundHalfToEven16(double value) {
+std::optional<std::int16_t> roundHalfToEven16(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   double nearest = std::floor(value);
   const double fraction = value - nearest;  // exact for doubles of this size

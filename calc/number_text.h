@@ -10,24 +10,24 @@
 namespace cet6 {
 
 // Digits only, with a leading minus for negative numbers.
-std::u16string FormatWholeNumber(std::int64_t value);
+std::u16string formatWholeNumber(std::int64_t value);
 
 // One decimal place, a half rounded away from zero on the exact value of the
 // double (45.25 gives "45.3"), always with the one digit after the separator.
 // Nothing for a value that is not finite or too large to format exactly.
-std::optional<std::u16string> FormatOneDecimal(double value, char16_t separator);
+std::optional<std::u16string> formatOneDecimal(double value, char16_t separator);
 
 // Decimal text ("-12", "45.3" or "45,3" under a comma separator) to the nearest
 // double; nothing for any other text.
-std::optional<double> ParseDecimal(std::u16string_view text, char16_t separator);
+std::optional<double> parseDecimal(std::u16string_view text, char16_t separator);
 
 // A 16-bit signed whole number: optional blanks around an optional sign and at
 // least one digit ("07", "+7" and " 7" all read 7). Nothing for any other
 // text or a number beyond 16 bits.
-std::optional<std::int16_t> ParseWholeNumber16(std::u16string_view text);
+std::optional<std::int16_t> parseWholeNumber16(std::u16string_view text);
 
 // Nearest whole number, a half going to the even neighbour; nothing when that
 // lies outside the 16-bit range or the value is not finite.
-std::optional<std::int16_t> RoundHalfToEven16(double value);
+std::optional<std::int16_t> roundHalfToEven16(double value);
 
 }  // namespace cet6

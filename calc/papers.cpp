@@ -119,13 +119,13 @@ constexpr std::array<const Paper*, 3> kPapers{&kCet6Paper2006, &kCet6Paper2016, 
 
 }  // namespace
 
-const Paper& Cet6Paper2006() { return kCet6Paper2006; }
-const Paper& Cet6Paper2016() { return kCet6Paper2016; }
-const Paper& Cet4Paper2016() { return kCet4Paper2016; }
+const Paper& cet6Paper2006() { return kCet6Paper2006; }
+const Paper& cet6Paper2016() { return kCet6Paper2016; }
+const Paper& cet4Paper2016() { return kCet4Paper2016; }
 
-std::span<const Paper* const> AllPapers() { return kPapers; }
+std::span<const Paper* const> allPapers() { return kPapers; }
 
-const Paper* PaperById(std::string_view id) {
+const Paper* paperById(std::string_view id) {
   const auto found =
       std::find_if(kPapers.begin(), kPapers.end(), [&](const Paper* p) { return p->id == id; });
   return found == kPapers.end() ? nullptr : *found;

@@ -9,14 +9,14 @@
 namespace cet6 {
 
 // Band 6 as set from 2006 until the reform: the calculator's original window.
-const Paper& Cet6Paper2006();
+const Paper& cet6Paper2006();
 // Band 6 and band 4 as set since June 2016.
-const Paper& Cet6Paper2016();
-const Paper& Cet4Paper2016();
+const Paper& cet6Paper2016();
+const Paper& cet4Paper2016();
 
 // Every paper, the default first.
-std::span<const Paper* const> AllPapers();
+std::span<const Paper* const> allPapers();
 // The paper with this id, or nullptr.
-const Paper* PaperById(std::string_view id);
+const Paper* paperById(std::string_view id);
 
 }  // namespace cet6

@@ -43,20 +43,20 @@ std::optional<double> ScoreSheet::sectionRawScore(std::size_t section) const {
     if (paper_->sectionIndex(paper_->rows[row].section) != section) continue;
     const auto rule = ruleFor(row);
     if (!rule) return 0.0;  // the task's row with no task: the section scores 0
-    const auto count = ParseWholeNumber16(cells_.counts[row]->text());
+    const auto count = parseWholeNumber16(cells_.counts[row]->text());
     if (!count || *count < 0 || *count > rule->maximum || used == kMostRows) return std::nullopt;
     counts[used] = *count;
     weights[used] = rule->pointsPerItem;
     ++used;
   }
-  return RawScore(std::span(counts.data(), used), std::span(weights.data(), used));
+  return rawScore(std::span(counts.data(), used), std::span(weights.data(), used));
 }
 
 void ScoreSheet::scoreSectionAt(std::size_t section) {
   std::optional<std::u16string> shown;
   if (const auto raw = sectionRawScore(section)) {
-    if (const auto score = ScaledSectionScore(paper_->sections[section].scale, *raw)) {
-      shown = FormatOneDecimal(*score, decimalSeparator_);
+    if (const auto score = scaledSectionScore(paper_->sections[section].scale, *raw)) {
+      shown = formatOneDecimal(*score, decimalSeparator_);
     }
   }
   cells_.sectionScores[section]->setText(shown ? *shown : kNoScoreText);
@@ -66,15 +66,15 @@ void ScoreSheet::scoreSectionAt(std::size_t section) {
 void ScoreSheet::updateTotal() {
   std::array<double, kSectionCount> shownScores{};
   for (std::size_t section = 0; section < kSectionCount; ++section) {
-    const auto score = ParseDecimal(cells_.sectionScores[section]->text(), decimalSeparator_);
+    const auto score = parseDecimal(cells_.sectionScores[section]->text(), decimalSeparator_);
     if (!score) {
       cells_.total->setText(kNoScoreText);
       return;
     }
     shownScores[section] = *score;
   }
-  const auto total = TotalScore(shownScores);
-  cells_.total->setText(total ? FormatWholeNumber(*total) : kNoScoreText);
+  const auto total = totalScore(shownScores);
+  cells_.total->setText(total ? formatWholeNumber(*total) : kNoScoreText);
 }
 
 }  // namespace cet6

@@ -17,22 +17,22 @@ class CheckedDouble {
   CheckedDouble(double value) : value_(value), valid_(std::isfinite(value)) {}
 
   friend CheckedDouble operator+(CheckedDouble a, CheckedDouble b) {
-    return Step(a.value_ + b.value_, a, b, true);
+    return step(a.value_ + b.value_, a, b, true);
   }
   friend CheckedDouble operator-(CheckedDouble a, CheckedDouble b) {
-    return Step(a.value_ - b.value_, a, b, true);
+    return step(a.value_ - b.value_, a, b, true);
   }
   friend CheckedDouble operator*(CheckedDouble a, CheckedDouble b) {
-    return Step(a.value_ * b.value_, a, b, true);
+    return step(a.value_ * b.value_, a, b, true);
   }
   friend CheckedDouble operator/(CheckedDouble a, CheckedDouble b) {
-    return Step(a.value_ / b.value_, a, b, b.value_ != 0);
+    return step(a.value_ / b.value_, a, b, b.value_ != 0);
   }
 
   std::optional<double> value() const { return valid_ ? std::optional(value_) : std::nullopt; }
 
  private:
-  static CheckedDouble Step(double result, CheckedDouble a, CheckedDouble b, bool allowed) {
+  static CheckedDouble step(double result, CheckedDouble a, CheckedDouble b, bool allowed) {
     CheckedDouble next(result);
     next.valid_ = next.valid_ && a.valid_ && b.valid_ && allowed;
     return next;
@@ -42,14 +42,14 @@ class CheckedDouble {
   bool valid_;
 };
 
-constexpr bool FitsIn16Bits(std::int32_t value) {
+constexpr bool fitsIn16Bits(std::int32_t value) {
   return value >= std::numeric_limits<std::int16_t>::min() &&
          value <= std::numeric_limits<std::int16_t>::max();
 }
 
 }  // namespace
 
-std::optional<double> RawScore(std::span<const std::int16_t> counts,
+std::optional<double> rawScore(std::span<const std::int16_t> counts,
                                std::span<const double> pointsPerItem) {
   if (counts.size() != pointsPerItem.size()) return std::nullopt;
   // Every factor, product and partial sum must fit in 16 bits. A product or a
@@ -63,14 +63,14 @@ std::optional<double> RawScore(std::span<const std::int16_t> counts,
       return std::nullopt;
     }
     const std::int32_t term = static_cast<std::int32_t>(halvesPerItem) * counts[i];
-    if (!FitsIn16Bits(term)) return std::nullopt;
+    if (!fitsIn16Bits(term)) return std::nullopt;
     halfPoints += term;
-    if (!FitsIn16Bits(halfPoints)) return std::nullopt;
+    if (!fitsIn16Bits(halfPoints)) return std::nullopt;
   }
   return halfPoints * 0.5;
 }
 
-std::optional<double> ScaledSectionScore(const SectionScale& section, double raw) {
+std::optional<double> scaledSectionScore(const SectionScale& section, double raw) {
   const CheckedDouble m = section.rawMaximum;
   const CheckedDouble halfOfM = m / 2;
   // Two segments meeting at (knee, M / 2); the knee itself takes the upper one.
@@ -88,12 +88,12 @@ std::optional<double> ScaledSectionScore(const SectionScale& section, double raw
   return (standard * section.share).value();
 }
 
-std::optional<std::int16_t> TotalScore(const std::array<double, kSectionCount>& shownScores) {
+std::optional<std::int16_t> totalScore(const std::array<double, kSectionCount>& shownScores) {
   CheckedDouble total(shownScores[0]);
   for (std::size_t i = 1; i < kSectionCount; ++i) total = total + shownScores[i];
   const auto sum = total.value();
   if (!sum) return std::nullopt;
-  return RoundHalfToEven16(*sum);
+  return roundHalfToEven16(*sum);
 }
 
 }  // namespace cet6

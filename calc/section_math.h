@@ -13,15 +13,15 @@ namespace cet6 {
 
 // Sum of count x points per item, in the rows' order, as exact half points in
 // 16-bit arithmetic. Nothing when a product or a sum overflows 16 bits.
-std::optional<double> RawScore(std::span<const std::int16_t> counts,
+std::optional<double> rawScore(std::span<const std::int16_t> counts,
                                std::span<const double> pointsPerItem);
 
 // The section score s before rounding: the raw score mapped through the knee,
 // turned into a standard score and weighted by the section's share, one double
 // operation at a time. Nothing on division by zero or a non-finite step.
-std::optional<double> ScaledSectionScore(const SectionScale& section, double raw);
+std::optional<double> scaledSectionScore(const SectionScale& section, double raw);
 
 // ((p1 + p2) + p3) + p4, rounded half to even into 16 bits.
-std::optional<std::int16_t> TotalScore(const std::array<double, kSectionCount>& shownScores);
+std::optional<std::int16_t> totalScore(const std::array<double, kSectionCount>& shownScores);
 
 }  // namespace cet6

@@ -13,42 +13,42 @@
 
 namespace {
 
-void Require(bool condition) {
+void require(bool condition) {
   if (!condition) std::abort();
 }
 
 // Normalises as the window does: an emptied box is rewritten, which runs the
 // change handling once more.
-void Normalize(cet6::PlainCountBox& box, cet6::CountLimit limit,
+void normalize(cet6::PlainCountBox& box, cet6::CountLimit limit,
                cet6::PlainWrongCountLabel& label) {
   const bool wasEmpty = box.text().empty();
-  cet6::NormalizeCountText(box, limit, label);
-  if (wasEmpty) cet6::NormalizeCountText(box, limit, label);
+  cet6::normalizeCountText(box, limit, label);
+  if (wasEmpty) cet6::normalizeCountText(box, limit, label);
 }
 
-void CheckCountRules(const std::u16string& text, std::int16_t maximum, bool selfEstimated) {
+void checkCountRules(const std::u16string& text, std::int16_t maximum, bool selfEstimated) {
   const cet6::CountLimit limit{maximum, selfEstimated};
   cet6::PlainCountBox box(text);
   cet6::PlainWrongCountLabel label;
-  Normalize(box, limit, label);
-  const auto count = cet6::ParseWholeNumber16(box.text());
-  Require(count && *count >= 0 && *count <= maximum);
-  Require(box.caret() == box.text().size());
-  Require(box.text() == cet6::FormatWholeNumber(*count));
-  Require(label.text() == (selfEstimated ? std::u16string(cet6::kSelfEstimatedText)
-                                         : cet6::FormatWholeNumber(maximum - *count)));
+  normalize(box, limit, label);
+  const auto count = cet6::parseWholeNumber16(box.text());
+  require(count && *count >= 0 && *count <= maximum);
+  require(box.caret() == box.text().size());
+  require(box.text() == cet6::formatWholeNumber(*count));
+  require(label.text() == (selfEstimated ? std::u16string(cet6::kSelfEstimatedText)
+                                         : cet6::formatWholeNumber(maximum - *count)));
   // A normalised text is a fixed point.
   const std::u16string normalized = box.text();
-  Normalize(box, limit, label);
-  Require(box.text() == normalized);
+  normalize(box, limit, label);
+  require(box.text() == normalized);
   // The spinner steps stay within the bounds from any reading of the text.
-  const std::int16_t read = cet6::ReadCountText(text);
-  Require(cet6::StepCountUp(limit, std::max<std::int16_t>(0, std::min(read, maximum)), label) <=
+  const std::int16_t read = cet6::readCountText(text);
+  require(cet6::stepCountUp(limit, std::max<std::int16_t>(0, std::min(read, maximum)), label) <=
           maximum);
 }
 
-void CheckScores(const std::u16string& text, std::uint8_t mode) {
-  const auto papers = cet6::AllPapers();
+void checkScores(const std::u16string& text, std::uint8_t mode) {
+  const auto papers = cet6::allPapers();
   const cet6::Paper& paper = *papers[(mode >> 5) % papers.size()];
   cet6::PlainSheet plain(paper, mode & 1 ? u',' : u'.');
   const std::u16string_view tasks[] = {u"短文改错", u"完形填空", text};
@@ -64,20 +64,20 @@ void CheckScores(const std::u16string& text, std::uint8_t mode) {
       allShown = false;
       continue;
     }
-    const auto value = cet6::ParseDecimal(shown, plain.sheet().decimalSeparator());
-    Require(value && *value >= 43.5 && *value <= 248.5);
+    const auto value = cet6::parseDecimal(shown, plain.sheet().decimalSeparator());
+    require(value && *value >= 43.5 && *value <= 248.5);
   }
   const std::u16string total = plain.total().text();
   if (!allShown) {
-    Require(total == cet6::kNoScoreText);
+    require(total == cet6::kNoScoreText);
   } else {
-    const auto value = cet6::ParseWholeNumber16(total);
-    Require(value && *value >= 290 && *value <= 710);
+    const auto value = cet6::parseWholeNumber16(total);
+    require(value && *value >= 290 && *value <= 710);
   }
   // Any text written into a score label reads back as nothing or a finite number.
   plain.sectionScore(cet6::Section::Listening).setText(text);
   plain.sheet().updateTotal();
-  Require(!plain.total().text().empty());
+  require(!plain.total().text().empty());
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 2; i + 1 < size; i += 2) {
     text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
   }
-  CheckCountRules(text, maximum, mode & 0x80);
-  CheckScores(text, mode);
+  checkCountRules(text, maximum, mode & 0x80);
+  checkScores(text, mode);
   return 0;
 }

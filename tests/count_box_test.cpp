@@ -68,7 +68,7 @@ TEST_F(CountBox, UndoAndRedoStepThroughTheShownCounts) {
   edit->setFocus();
   typeBehind("1_1", "9");  // "89" becomes "8": nothing new was shown
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  TypeText(edit, "5");
+  typeText(edit, "5");
   clickDown("1_1");
   QCoreApplication::processEvents();  // the event loop turns between clicks
   clickDown("1_1");
@@ -95,7 +95,7 @@ TEST_F(CountBox, UndoAndRedoStepThroughTheShownCounts) {
   EXPECT_EQ(text("lbl1"), "215.9");  // listening raw 31
 
   // A new count drops what could have been redone.
-  TypeText(edit, "1");  // "41" becomes "8"
+  typeText(edit, "1");  // "41" becomes "8"
   PressRedo(edit);
   EXPECT_EQ(edit->text(), "8");
   PressUndo(edit);

@@ -12,10 +12,10 @@ namespace cet6 {
 namespace {
 
 TEST(FilterCountKey, PassesDigitsAndBackspaceOnly) {
-  for (char16_t code = u'0'; code <= u'9'; ++code) EXPECT_EQ(FilterCountKey(code), code);
-  EXPECT_EQ(FilterCountKey(kBackspace), kBackspace);
+  for (char16_t code = u'0'; code <= u'9'; ++code) EXPECT_EQ(filterCountKey(code), code);
+  EXPECT_EQ(filterCountKey(kBackspace), kBackspace);
   for (char16_t code : {u'a', u'-', u'.', u' ', u'\r', u'\x7f', u'\t', u'０', u'五', u'/', u':'}) {
-    EXPECT_EQ(FilterCountKey(code), 0) << static_cast<int>(code);
+    EXPECT_EQ(filterCountKey(code), 0) << static_cast<int>(code);
   }
 }
 
@@ -35,12 +35,12 @@ TEST_P(NormalizeCases, LeavesAPlainCountWithCaretAtTheEnd) {
   const NormalizeCase& c = GetParam();
   PlainCountBox box(c.text);
   PlainWrongCountLabel label(u"untouched");
-  NormalizeCountText(box, c.limit, label);
+  normalizeCountText(box, c.limit, label);
   EXPECT_EQ(box.text(), c.normalized);
   EXPECT_EQ(box.caret(), c.normalized.size());
   EXPECT_EQ(label.text(), c.wrongCount.empty() ? u"untouched" : c.wrongCount);
   // A normalised text is a fixed point: the rule writes it back unchanged.
-  NormalizeCountText(box, c.limit, label);
+  normalizeCountText(box, c.limit, label);
   EXPECT_EQ(box.text(), c.normalized);
 }
 
@@ -78,15 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClampCount, TakesItsBranchesInOrder) {
   PlainWrongCountLabel label;
   constexpr CountLimit kLimit{8};
-  EXPECT_EQ(ClampCount(0, kLimit, label), 0);
+  EXPECT_EQ(clampCount(0, kLimit, label), 0);
   EXPECT_EQ(label.text(), u"8");
-  EXPECT_EQ(ClampCount(1, kLimit, label), 1);
+  EXPECT_EQ(clampCount(1, kLimit, label), 1);
   EXPECT_EQ(label.text(), u"7");
-  EXPECT_EQ(ClampCount(8, kLimit, label), 8);
+  EXPECT_EQ(clampCount(8, kLimit, label), 8);
   EXPECT_EQ(label.text(), u"0");
-  EXPECT_EQ(ClampCount(32767, kLimit, label), 8);
+  EXPECT_EQ(clampCount(32767, kLimit, label), 8);
   EXPECT_EQ(label.text(), u"0");
-  EXPECT_EQ(ClampCount(-32768, kLimit, label), 0);
+  EXPECT_EQ(clampCount(-32768, kLimit, label), 0);
   EXPECT_EQ(label.text(), u"8");
 }
 
@@ -102,10 +102,10 @@ TEST(StepCount, NeverPassesTheBounds) {
                             StepCase{7, 8, 0, 6, 2}, StepCase{8, 8, 0, 7, 1}}) {
     SCOPED_TRACE(c.count);
     PlainWrongCountLabel label;
-    EXPECT_EQ(StepCountUp(kLimit, c.count, label), c.up);
-    EXPECT_EQ(label.text(), FormatWholeNumber(c.upLabel));
-    EXPECT_EQ(StepCountDown(kLimit, c.count, label), c.down);
-    EXPECT_EQ(label.text(), FormatWholeNumber(c.downLabel));
+    EXPECT_EQ(stepCountUp(kLimit, c.count, label), c.up);
+    EXPECT_EQ(label.text(), formatWholeNumber(c.upLabel));
+    EXPECT_EQ(stepCountDown(kLimit, c.count, label), c.down);
+    EXPECT_EQ(label.text(), formatWholeNumber(c.downLabel));
   }
 }
 
@@ -113,11 +113,11 @@ TEST(StepCount, SelfEstimatedRowKeepsItsCaption) {
   PlainWrongCountLabel label;
   constexpr CountLimit kSelfEstimated{15, true};
   for (std::int16_t count : {std::int16_t{0}, std::int16_t{7}, std::int16_t{15}}) {
-    StepCountUp(kSelfEstimated, count, label);
+    stepCountUp(kSelfEstimated, count, label);
     EXPECT_EQ(label.text(), kSelfEstimatedText);
-    StepCountDown(kSelfEstimated, count, label);
+    stepCountDown(kSelfEstimated, count, label);
     EXPECT_EQ(label.text(), kSelfEstimatedText);
-    ClampCount(count, kSelfEstimated, label);
+    clampCount(count, kSelfEstimated, label);
     EXPECT_EQ(label.text(), kSelfEstimatedText);
   }
 }

@@ -18,7 +18,7 @@ std::string Narrow(const std::u16string& text) { return std::string(text.begin()
 
 // Walks every combination of counts 0..maximum of the given rules.
 template <typename Visit>
-void ForEachCombination(const std::vector<int>& maxima, Visit visit) {
+void forEachCombination(const std::vector<int>& maxima, Visit visit) {
   std::vector<int> counts(maxima.size(), 0);
   while (true) {
     visit(counts);
@@ -31,19 +31,19 @@ void ForEachCombination(const std::vector<int>& maxima, Visit visit) {
 
 using reference::Constants;
 
-void CheckSection(const Paper& paper, Section section, const std::u16string& task,
+void checkSection(const Paper& paper, Section section, const std::u16string& task,
                   const Constants& constants, const std::vector<double>& weights,
                   const std::vector<int>& maxima) {
   ASSERT_EQ(std::fegetround(), FE_TONEAREST);
   PlainSheet sheet(paper);
   sheet.task().setText(task);
-  const auto rows = testing::RowsOf(paper, section);
+  const auto rows = testing::rowsOf(paper, section);
   int failures = 0;
-  ForEachCombination(maxima, [&](const std::vector<int>& counts) {
+  forEachCombination(maxima, [&](const std::vector<int>& counts) {
     double raw = 0;
     for (std::size_t i = 0; i < counts.size(); ++i) {
       raw += weights[i] * counts[i];
-      sheet.count(rows[i]).setText(FormatWholeNumber(counts[i]));
+      sheet.count(rows[i]).setText(formatWholeNumber(counts[i]));
     }
     sheet.sheet().scoreSection(section);
     const std::string shown = reference::OneDecimal(reference::Score(constants, raw));
@@ -51,10 +51,10 @@ void CheckSection(const Paper& paper, Section section, const std::u16string& tas
     std::vector<std::string> parts = {"248.5", "248.5", "106.5", "106.5"};
     parts[paper.sectionIndex(section)] = shown;
     const std::string total = *reference::Total(parts);
-    if (Narrow(testing::SectionText(sheet, section)) != shown ||
+    if (Narrow(testing::sectionText(sheet, section)) != shown ||
         Narrow(sheet.total().text()) != total) {
       if (++failures <= 5) {
-        ADD_FAILURE() << "raw " << raw << ": shows " << Narrow(testing::SectionText(sheet, section))
+        ADD_FAILURE() << "raw " << raw << ": shows " << Narrow(testing::sectionText(sheet, section))
                       << " / " << Narrow(sheet.total().text()) << ", expected " << shown << " / "
                       << total;
       }
@@ -67,34 +67,34 @@ using reference::k15;
 using reference::k35;
 
 TEST(Exhaustive, Listening) {
-  CheckSection(Cet6Paper2006(), Section::Listening, u"短文改错", k35, {1, 1, 1, 0.5, 2},
+  checkSection(cet6Paper2006(), Section::Listening, u"短文改错", k35, {1, 1, 1, 0.5, 2},
                {8, 7, 10, 8, 3});
 }
 TEST(Exhaustive, Reading) {
-  CheckSection(Cet6Paper2006(), Section::Reading, u"短文改错", k35, {1, 2, 1.5}, {10, 5, 10});
+  checkSection(cet6Paper2006(), Section::Reading, u"短文改错", k35, {1, 2, 1.5}, {10, 5, 10});
 }
 TEST(Exhaustive, IntegratedErrorCorrection) {
-  CheckSection(Cet6Paper2006(), Section::Integrated, u"短文改错", k15, {1, 1}, {10, 5});
+  checkSection(cet6Paper2006(), Section::Integrated, u"短文改错", k15, {1, 1}, {10, 5});
 }
 TEST(Exhaustive, IntegratedCloze) {
-  CheckSection(Cet6Paper2006(), Section::Integrated, u"完形填空", k15, {0.5, 1}, {20, 5});
+  checkSection(cet6Paper2006(), Section::Integrated, u"完形填空", k15, {0.5, 1}, {20, 5});
 }
 TEST(Exhaustive, Writing) {
-  CheckSection(Cet6Paper2006(), Section::Writing, u"短文改错", k15, {1}, {15});
+  checkSection(cet6Paper2006(), Section::Writing, u"短文改错", k15, {1}, {15});
 }
 
 // Since 2016: band 6 and band 4 differ only in listening.
 TEST(Exhaustive, Listening2016Band6) {
-  CheckSection(Cet6Paper2016(), Section::Listening, u"", k35, {1, 1, 2}, {8, 7, 10});
+  checkSection(cet6Paper2016(), Section::Listening, u"", k35, {1, 1, 2}, {8, 7, 10});
 }
 TEST(Exhaustive, Listening2016Band4) {
-  CheckSection(Cet4Paper2016(), Section::Listening, u"", k35, {1, 1, 2}, {7, 8, 10});
+  checkSection(cet4Paper2016(), Section::Listening, u"", k35, {1, 1, 2}, {7, 8, 10});
 }
 TEST(Exhaustive, Reading2016) {
-  CheckSection(Cet6Paper2016(), Section::Reading, u"", k35, {0.5, 1, 2}, {10, 10, 10});
+  checkSection(cet6Paper2016(), Section::Reading, u"", k35, {0.5, 1, 2}, {10, 10, 10});
 }
 TEST(Exhaustive, Translation2016) {
-  CheckSection(Cet6Paper2016(), Section::Translation, u"", k15, {1}, {15});
+  checkSection(cet6Paper2016(), Section::Translation, u"", k15, {1}, {15});
 }
 
 }  // namespace

@@ -443,7 +443,7 @@ class Harness {
         if (passes) {
           expected = e.kind == Event::Kind::Type ? QString(before).insert(caret, e.text) : e.text;
         }
-        TypeText(box, e.text);
+        typeText(box, e.text);
         break;
       }
       case Event::Kind::Backspace:
@@ -503,7 +503,7 @@ class Harness {
     QLineEdit* field = task_->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
-    TypeText(field, text);
+    typeText(field, text);
     QTest::keyClick(field, Qt::Key_Return);
     model_.task = text;
   }

@@ -28,61 +28,61 @@ TEST(FormatOneDecimal, RoundsTheExactValueHalfAwayFromZero) {
            Case{248.542024, u"248.5"},
            Case{9.96, u"10.0"},
        }) {
-    EXPECT_EQ(FormatOneDecimal(value, u'.'), shown) << value;
+    EXPECT_EQ(formatOneDecimal(value, u'.'), shown) << value;
   }
-  EXPECT_FALSE(FormatOneDecimal(INFINITY, u'.'));
-  EXPECT_FALSE(FormatOneDecimal(NAN, u'.'));
-  EXPECT_FALSE(FormatOneDecimal(1e300, u'.'));
+  EXPECT_FALSE(formatOneDecimal(INFINITY, u'.'));
+  EXPECT_FALSE(formatOneDecimal(NAN, u'.'));
+  EXPECT_FALSE(formatOneDecimal(1e300, u'.'));
 }
 
 TEST(DecimalText, RoundTripsUnderEitherSeparator) {
   for (char16_t separator : {u'.', u','}) {
     for (double value : {43.5, 101.3, 248.5, 0.0, 106.5}) {
-      const auto text = FormatOneDecimal(value, separator);
+      const auto text = formatOneDecimal(value, separator);
       ASSERT_TRUE(text);
       EXPECT_NE(text->find(separator), std::u16string::npos);
-      EXPECT_EQ(ParseDecimal(*text, separator), value);
+      EXPECT_EQ(parseDecimal(*text, separator), value);
     }
   }
-  EXPECT_EQ(ParseDecimal(u"710", u','), 710.0);
-  EXPECT_EQ(ParseDecimal(u"-2,5", u','), -2.5);
+  EXPECT_EQ(parseDecimal(u"710", u','), 710.0);
+  EXPECT_EQ(parseDecimal(u"-2,5", u','), -2.5);
 }
 
 TEST(DecimalText, RejectsAnythingElse) {
   for (std::u16string_view text : {u"", u"-", u".5", u"5.", u"1.2.3", u"1e3", u" 5", u"5 ", u"+5",
                                    u"—", u"４５.3", u"nan", u"inf", u"0x10"}) {
-    EXPECT_FALSE(ParseDecimal(text, u'.')) << std::u16string(text).size();
+    EXPECT_FALSE(parseDecimal(text, u'.')) << std::u16string(text).size();
   }
-  EXPECT_FALSE(ParseDecimal(u"45.3", u','));  // written under another separator
+  EXPECT_FALSE(parseDecimal(u"45.3", u','));  // written under another separator
 }
 
 TEST(WholeNumber16, ReadsEverySpellingOfA16BitWholeNumber) {
-  EXPECT_EQ(ParseWholeNumber16(u"0"), 0);
-  EXPECT_EQ(ParseWholeNumber16(u"20"), 20);
-  EXPECT_EQ(ParseWholeNumber16(u"07"), 7);
-  EXPECT_EQ(ParseWholeNumber16(u"+7"), 7);
-  EXPECT_EQ(ParseWholeNumber16(u" 7 "), 7);
-  EXPECT_EQ(ParseWholeNumber16(u"-1"), -1);
-  EXPECT_EQ(ParseWholeNumber16(u"32767"), 32767);
-  EXPECT_EQ(ParseWholeNumber16(u"-32768"), -32768);
-  EXPECT_EQ(ParseWholeNumber16(u"000000000000000000009"), 9);
+  EXPECT_EQ(parseWholeNumber16(u"0"), 0);
+  EXPECT_EQ(parseWholeNumber16(u"20"), 20);
+  EXPECT_EQ(parseWholeNumber16(u"07"), 7);
+  EXPECT_EQ(parseWholeNumber16(u"+7"), 7);
+  EXPECT_EQ(parseWholeNumber16(u" 7 "), 7);
+  EXPECT_EQ(parseWholeNumber16(u"-1"), -1);
+  EXPECT_EQ(parseWholeNumber16(u"32767"), 32767);
+  EXPECT_EQ(parseWholeNumber16(u"-32768"), -32768);
+  EXPECT_EQ(parseWholeNumber16(u"000000000000000000009"), 9);
   for (std::u16string_view text :
        {u"", u" ", u"-", u"+-1", u"32768", u"-32769", u"100000", u"１", u"1.0", u"7 7", u"a7"}) {
-    EXPECT_FALSE(ParseWholeNumber16(text));
+    EXPECT_FALSE(parseWholeNumber16(text));
   }
 }
 
 TEST(RoundHalfToEven16, SendsExactHalvesToTheEvenNeighbour) {
-  EXPECT_EQ(RoundHalfToEven16(636.5), 636);
-  EXPECT_EQ(RoundHalfToEven16(595.5), 596);
-  EXPECT_EQ(RoundHalfToEven16(408.50000000000006), 409);
-  EXPECT_EQ(RoundHalfToEven16(597.4999999999999), 597);
-  EXPECT_EQ(RoundHalfToEven16(-0.5), 0);
-  EXPECT_EQ(RoundHalfToEven16(-1.5), -2);
-  EXPECT_EQ(RoundHalfToEven16(32767.4), 32767);
-  EXPECT_FALSE(RoundHalfToEven16(32767.5));
-  EXPECT_FALSE(RoundHalfToEven16(-32768.6));
-  EXPECT_FALSE(RoundHalfToEven16(NAN));
+  EXPECT_EQ(roundHalfToEven16(636.5), 636);
+  EXPECT_EQ(roundHalfToEven16(595.5), 596);
+  EXPECT_EQ(roundHalfToEven16(408.50000000000006), 409);
+  EXPECT_EQ(roundHalfToEven16(597.4999999999999), 597);
+  EXPECT_EQ(roundHalfToEven16(-0.5), 0);
+  EXPECT_EQ(roundHalfToEven16(-1.5), -2);
+  EXPECT_EQ(roundHalfToEven16(32767.4), 32767);
+  EXPECT_FALSE(roundHalfToEven16(32767.5));
+  EXPECT_FALSE(roundHalfToEven16(-32768.6));
+  EXPECT_FALSE(roundHalfToEven16(NAN));
 }
 
 }  // namespace

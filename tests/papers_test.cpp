@@ -11,7 +11,7 @@
 namespace cet6 {
 namespace {
 
-using testing::SetCounts;
+using testing::setCounts;
 
 std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 
@@ -63,7 +63,7 @@ TEST_P(EveryPaper, ScoresFullMarksAndAllZero) {
   EXPECT_EQ(score(), (std::vector<std::u16string>{u"101.5", u"101.5", u"43.5", u"43.5", u"290"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Papers, EveryPaper, ::testing::ValuesIn(AllPapers()),
+INSTANTIATE_TEST_SUITE_P(Papers, EveryPaper, ::testing::ValuesIn(allPapers()),
                          [](const auto& paper) {
                            std::string id(paper.param->id);
                            for (char& c : id) c = c == '-' ? '_' : c;
@@ -71,22 +71,22 @@ INSTANTIATE_TEST_SUITE_P(Papers, EveryPaper, ::testing::ValuesIn(AllPapers()),
                          });
 
 TEST(Papers, AreFoundByTheirCommandLineNames) {
-  EXPECT_EQ(PaperById("cet6-2006"), &Cet6Paper2006());
-  EXPECT_EQ(PaperById("cet6"), &Cet6Paper2016());
-  EXPECT_EQ(PaperById("cet4"), &Cet4Paper2016());
-  EXPECT_EQ(PaperById("CET6"), nullptr);
-  EXPECT_EQ(AllPapers().front(), &Cet6Paper2006());
+  EXPECT_EQ(paperById("cet6-2006"), &cet6Paper2006());
+  EXPECT_EQ(paperById("cet6"), &cet6Paper2016());
+  EXPECT_EQ(paperById("cet4"), &cet4Paper2016());
+  EXPECT_EQ(paperById("CET6"), nullptr);
+  EXPECT_EQ(allPapers().front(), &cet6Paper2006());
 }
 
 TEST(Paper2016, WorkedExampleOfBand6) {
-  PlainSheet sheet(Cet6Paper2016());
-  SetCounts(sheet, Section::Listening, {6, 5, 7});  // raw 25
+  PlainSheet sheet(cet6Paper2016());
+  setCounts(sheet, Section::Listening, {6, 5, 7});  // raw 25
   sheet.sheet().scoreSection(Section::Listening);
-  SetCounts(sheet, Section::Reading, {7, 6, 7});  // raw 23.5
+  setCounts(sheet, Section::Reading, {7, 6, 7});  // raw 23.5
   sheet.sheet().scoreSection(Section::Reading);
-  SetCounts(sheet, Section::Translation, {9});
+  setCounts(sheet, Section::Translation, {9});
   sheet.sheet().scoreSection(Section::Translation);
-  SetCounts(sheet, Section::Writing, {10});
+  setCounts(sheet, Section::Writing, {10});
   sheet.sheet().scoreSection(Section::Writing);
   EXPECT_EQ(sheet.sectionScore(Section::Listening).text(), u"172.2");
   EXPECT_EQ(sheet.sectionScore(Section::Reading).text(), u"167.9");
@@ -96,8 +96,8 @@ TEST(Paper2016, WorkedExampleOfBand6) {
 }
 
 TEST(Paper2016, ReadingReachesOddHalfPoints) {
-  PlainSheet sheet(Cet6Paper2016());
-  SetCounts(sheet, Section::Reading, {9, 10, 10});  // 4.5 + 10 + 20
+  PlainSheet sheet(cet6Paper2016());
+  setCounts(sheet, Section::Reading, {9, 10, 10});  // 4.5 + 10 + 20
   sheet.sheet().scoreSection(Section::Reading);
   EXPECT_EQ(sheet.sectionScore(Section::Reading).text(), u"244.5");
   EXPECT_EQ(sheet.total().text(), u"706");
@@ -106,7 +106,7 @@ TEST(Paper2016, ReadingReachesOddHalfPoints) {
 TEST(Paper2016, TotalAddsListeningReadingTranslationWritingInOrder) {
   // ((102.9 + 153.8) + 45.3) + 106.5 is 408.49999... in doubles; another
   // order of the same four gives 408.5 and so 408.
-  PlainSheet sheet(Cet4Paper2016());
+  PlainSheet sheet(cet4Paper2016());
   sheet.sectionScore(Section::Listening).setText(u"102.9");
   sheet.sectionScore(Section::Reading).setText(u"153.8");
   sheet.sectionScore(Section::Translation).setText(u"45.3");
@@ -116,14 +116,14 @@ TEST(Paper2016, TotalAddsListeningReadingTranslationWritingInOrder) {
 }
 
 TEST(Paper2016, Band4ListeningOpensWithNewsReports) {
-  const Paper& band4 = Cet4Paper2016();
+  const Paper& band4 = cet4Paper2016();
   struct Expected {
     std::u16string_view type;
     std::int16_t items;
     double points;
   };
   const std::vector<Expected> rows = {{u"短篇新闻", 7, 1}, {u"长对话", 8, 1}, {u"听力篇章", 10, 2}};
-  const auto listening = testing::RowsOf(band4, Section::Listening);
+  const auto listening = testing::rowsOf(band4, Section::Listening);
   ASSERT_EQ(listening.size(), rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RowForm& form = band4.rows[listening[i]].form;
@@ -134,11 +134,11 @@ TEST(Paper2016, Band4ListeningOpensWithNewsReports) {
   // Seven news reports right and nothing else: raw 7, where band 6's first
   // row would stop at 8 long conversations.
   PlainSheet sheet(band4);
-  SetCounts(sheet, Section::Listening, {7, 0, 0});
+  setCounts(sheet, Section::Listening, {7, 0, 0});
   sheet.sheet().scoreSection(Section::Listening);
   EXPECT_EQ(sheet.sectionScore(Section::Listening).text(), u"121.3");
   // Band 4 and band 6 share reading, translation and writing.
-  EXPECT_EQ(testing::RowsOf(band4, Section::Reading).size(), 3u);
+  EXPECT_EQ(testing::rowsOf(band4, Section::Reading).size(), 3u);
   EXPECT_EQ(band4.rows[listening.back() + 1].form.questionType, u"选词填空");
 }
 

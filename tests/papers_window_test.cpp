@@ -36,7 +36,7 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 TEST_P(CommandLine, ChoosesThePaperOrSaysWhy) {
   const CommandLineCase& c = GetParam();
   const ui::CommandLineChoice choice =
-      ui::ReadCommandLine(QStringList{"cet6-calculator"} + c.arguments);
+      ui::readCommandLine(QStringList{"cet6-calculator"} + c.arguments);
   EXPECT_EQ(choice.paper, c.paper);
   EXPECT_EQ(choice.exitCode, c.exitCode);
   EXPECT_TRUE(choice.message.contains(QString::fromUtf8(c.saying))) << choice.message.toStdString();
@@ -44,11 +44,11 @@ TEST_P(CommandLine, ChoosesThePaperOrSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLine,
-    ::testing::Values(CommandLineCase{"NoneOpensTheOriginal", {}, &Cet6Paper2006(), 0, ""},
-                      CommandLineCase{"Band6", {"--paper", "cet6"}, &Cet6Paper2016(), 0, ""},
-                      CommandLineCase{"Band4", {"--paper=cet4"}, &Cet4Paper2016(), 0, ""},
+    ::testing::Values(CommandLineCase{"NoneOpensTheOriginal", {}, &cet6Paper2006(), 0, ""},
+                      CommandLineCase{"Band6", {"--paper", "cet6"}, &cet6Paper2016(), 0, ""},
+                      CommandLineCase{"Band4", {"--paper=cet4"}, &cet4Paper2016(), 0, ""},
                       CommandLineCase{
-                          "Original", {"--paper", "cet6-2006"}, &Cet6Paper2006(), 0, ""},
+                          "Original", {"--paper", "cet6-2006"}, &cet6Paper2006(), 0, ""},
                       CommandLineCase{"HelpListsThePapers", {"--help"}, nullptr, 0, "cet6-2006"},
                       CommandLineCase{"UnknownPaper", {"--paper", "cet5"}, nullptr, 2, "cet5"},
                       CommandLineCase{"MissingPaper", {"--paper"}, nullptr, 2, "paper"},
@@ -107,7 +107,7 @@ class PaperWindow : public ::testing::Test {
 };
 
 TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
-  open(Cet6Paper2016());
+  open(cet6Paper2016());
   EXPECT_TRUE(window_->windowTitle().contains("六级")) << window_->windowTitle().toStdString();
   EXPECT_TRUE(window_->windowTitle().contains("2016"));
   EXPECT_EQ(window_->size(), QSize(530, 510));  // twelve table lines
@@ -134,7 +134,7 @@ TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
                            {"2_3", "7"},
                            {"3_1", "9"}}) {
     find<QLineEdit>(QStringLiteral("txt") + id)->selectAll();
-    TypeText(find(QStringLiteral("txt") + id), QString::fromLatin1(count));
+    typeText(find(QStringLiteral("txt") + id), QString::fromLatin1(count));
   }
   for (int i = 0; i < 5; ++i) {
     QTest::mouseClick(find<ui::Spinner>("ud4_1")->downButton(), Qt::LeftButton);
@@ -144,7 +144,7 @@ TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
 }
 
 TEST_F(PaperWindow, Band4ListeningRowsHaveTheirOwnMaxima) {
-  open(Cet4Paper2016());
+  open(cet4Paper2016());
   EXPECT_TRUE(window_->windowTitle().contains("四级"));
   EXPECT_EQ(text("txt1_1"), "7");
   EXPECT_EQ(text("txt1_2"), "8");
@@ -156,12 +156,12 @@ TEST_F(PaperWindow, Band4ListeningRowsHaveTheirOwnMaxima) {
 }
 
 TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
-  open(Cet6Paper2006());
+  open(cet6Paper2006());
   find<QLineEdit>("txt1_1")->setText("3");
   ui::MainWindow* before = window_.get();
-  switchTo(Cet4Paper2016());
+  switchTo(cet4Paper2016());
   EXPECT_EQ(window_.get(), before);
-  EXPECT_EQ(&window_->paper(), &Cet4Paper2016());
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
   EXPECT_TRUE(window_->windowTitle().contains("四级"));
   EXPECT_EQ(window_->size(), QSize(530, 510));
   EXPECT_EQ(text("txt1_1"), "7");
@@ -169,7 +169,7 @@ TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
   EXPECT_EQ(scores(), kFullMarks);
   EXPECT_EQ(QApplication::focusWidget(), find("txt1_1"));
 
-  switchTo(Cet6Paper2006());
+  switchTo(cet6Paper2006());
   EXPECT_EQ(window_->size(), QSize(530, 600));
   EXPECT_EQ(text("txt1_1"), "8");
   EXPECT_NE(find("cmb"), nullptr);
@@ -177,7 +177,7 @@ TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
 }
 
 TEST_F(PaperWindow, ShiftF10OpensTheMenuFromTheKeyboard) {
-  open(Cet6Paper2016());
+  open(cet6Paper2016());
   // From a spinner, which has no menu of its own, and from a count box,
   // whose editing menu carries the window's entries too.
   for (const char* focus : {"ud1_1", "txt1_1"}) {
@@ -193,7 +193,7 @@ TEST_F(PaperWindow, ShiftF10OpensTheMenuFromTheKeyboard) {
 }
 
 TEST_F(PaperWindow, CopiesTheResultAsPlainText) {
-  open(Cet6Paper2016());
+  open(cet6Paper2016());
   find<QLineEdit>("txt1_3")->setText("7");
   find<QLineEdit>("txt4_1")->setText("10");
   QTest::keyClick(find("txt1_1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -215,7 +215,7 @@ TEST_F(PaperWindow, CopiesTheResultAsPlainText) {
 }
 
 TEST_F(PaperWindow, SavesThePictureAtTheScreensPixelRatio) {
-  open(Cet6Paper2016());
+  open(cet6Paper2016());
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath("result.png");

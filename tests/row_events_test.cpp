@@ -54,7 +54,7 @@ TEST_F(RowEvents, LeadingZeroIsDroppedAndDigitInFrontIsClamped) {
 
   box("1_1")->setText("8");
   box("1_1")->setCursorPosition(0);
-  TypeText(box("1_1"), "1");
+  typeText(box("1_1"), "1");
   EXPECT_EQ(box("1_1")->text(), "8");
   EXPECT_EQ(box("1_1")->cursorPosition(), 1);
 }
@@ -130,7 +130,7 @@ TEST_F(RowEvents, EditingKeysKeepTheirEffect) {
   QTest::keyClick(box("1_3"), Qt::Key_Right);
   EXPECT_EQ(box("1_3")->cursorPosition(), 1);
   QTest::keyClick(box("1_3"), Qt::Key_A, Qt::ControlModifier);
-  TypeText(box("1_3"), "7");
+  typeText(box("1_3"), "7");
   EXPECT_EQ(box("1_3")->text(), "7");
   EXPECT_EQ(text("lbl1_3"), "3");
 }

@@ -19,7 +19,7 @@ struct Ink {
   int pixels = 0;
 };
 
-Ink InkIn(const QImage& image, const QRect& logical, qreal scale, int darkerThan) {
+Ink inkIn(const QImage& image, const QRect& logical, qreal scale, int darkerThan) {
   const QRect region(logical.topLeft() * scale, logical.size() * scale);
   Ink ink;
   int top = -1, bottom = -1;
@@ -57,9 +57,9 @@ TEST_F(Scaled, FiguresGrowWithTheScale) {
   // At 100 % the figures' digits stand 10 pixels tall.
   const double expected = 10 * scale_;
   const QRect box = place("txt1_2").adjusted(3, 3, -3, -3);  // inside the sunken frame
-  EXPECT_NEAR(InkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
-  EXPECT_NEAR(InkIn(shot_, place("lbl1_2"), scale_, 150).height, expected, 1.5) << "wrong count";
-  EXPECT_NEAR(InkIn(shot_, place("lbl1"), scale_, 150).height, expected, 1.5) << "section score";
+  EXPECT_NEAR(inkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
+  EXPECT_NEAR(inkIn(shot_, place("lbl1_2"), scale_, 150).height, expected, 1.5) << "wrong count";
+  EXPECT_NEAR(inkIn(shot_, place("lbl1"), scale_, 150).height, expected, 1.5) << "section score";
 }
 
 TEST_F(Scaled, SectionScoresStayBold) {
@@ -77,8 +77,8 @@ TEST_F(Scaled, SectionScoresStayBold) {
   painter.setPen(Qt::red);
   painter.drawText(place("lbl1"), Qt::AlignLeft | Qt::AlignTop, label->text());
   painter.end();
-  const int bold = InkIn(shot_, place("lbl1"), scale_, 200).pixels;
-  const int thin = InkIn(plain, place("lbl1"), scale_, 200).pixels;
+  const int bold = inkIn(shot_, place("lbl1"), scale_, 200).pixels;
+  const int thin = inkIn(plain, place("lbl1"), scale_, 200).pixels;
   EXPECT_GT(bold, thin * 3 / 2) << bold << " against " << thin;
 }
 

@@ -11,8 +11,8 @@
 namespace cet6 {
 namespace {
 
-using testing::SectionText;
-using testing::SetCounts;
+using testing::sectionText;
+using testing::setCounts;
 
 using testing::kCloze;
 using testing::kErrorCorrection;
@@ -26,13 +26,13 @@ struct WorkedValue {
   std::u16string shown;
 };
 
-void ExpectWorkedValues(const SectionScale& scale, const std::vector<WorkedValue>& table) {
+void expectWorkedValues(const SectionScale& scale, const std::vector<WorkedValue>& table) {
   for (const auto& [raw, s, shown] : table) {
     SCOPED_TRACE(raw);
-    const auto score = ScaledSectionScore(scale, raw);
+    const auto score = scaledSectionScore(scale, raw);
     ASSERT_TRUE(score);
     EXPECT_NEAR(*score, s, 5e-7);
-    EXPECT_EQ(FormatOneDecimal(*score, u'.'), shown);
+    EXPECT_EQ(formatOneDecimal(*score, u'.'), shown);
   }
 }
 
@@ -43,7 +43,7 @@ TEST(SectionScore, WorkedValuesOf35PointSections) {
       {26.5, 179.085668, u"179.1"}, {30, 207.685344, u"207.7"},   {34.5, 244.456356, u"244.5"},
       {35, 248.542024, u"248.5"},
   };
-  ExpectWorkedValues(kLongSection, table);
+  expectWorkedValues(kLongSection, table);
 }
 
 TEST(SectionScore, WorkedValuesOf15PointSectionsRoundTiesAwayFromZero) {
@@ -52,11 +52,11 @@ TEST(SectionScore, WorkedValuesOf15PointSectionsRoundTiesAwayFromZero) {
       {8.5, 73.25, u"73.3"}, {9, 75.0, u"75.0"},        {10, 80.25, u"80.3"},
       {12, 90.75, u"90.8"},  {14.5, 103.875, u"103.9"}, {15, 106.5, u"106.5"},
   };
-  ExpectWorkedValues(kShortSection, table);
+  expectWorkedValues(kShortSection, table);
   // The ties are exact in double precision: a print that sends them to the
   // even digit would show 45.2.
-  EXPECT_EQ(*ScaledSectionScore(kShortSection, 0.5), 45.25);
-  EXPECT_EQ(*ScaledSectionScore(kShortSection, 8.5), 73.25);
+  EXPECT_EQ(*scaledSectionScore(kShortSection, 0.5), 45.25);
+  EXPECT_EQ(*scaledSectionScore(kShortSection, 8.5), 73.25);
 }
 
 TEST(SectionScore, EveryWritingMarkInOrder) {
@@ -65,9 +65,9 @@ TEST(SectionScore, EveryWritingMarkInOrder) {
       u"71.5", u"75.0", u"80.3", u"85.5", u"90.8", u"96.0", u"101.3", u"106.5"};
   PlainSheet sheet;
   for (int mark = 0; mark <= 15; ++mark) {
-    SetCounts(sheet, kWriting, {mark});
+    setCounts(sheet, kWriting, {mark});
     sheet.sheet().scoreSection(kWriting);
-    EXPECT_EQ(SectionText(sheet, kWriting), expected[static_cast<std::size_t>(mark)]) << mark;
+    EXPECT_EQ(sectionText(sheet, kWriting), expected[static_cast<std::size_t>(mark)]) << mark;
   }
 }
 
@@ -82,9 +82,9 @@ TEST(SectionScore, EveryIntegratedHalfPointUnderCloze) {
   for (int halves = 0; halves <= 30; ++halves) {
     // Raw = 0.5 x cloze + translation, reached with the translation filled first.
     const int translation = std::min(halves / 2, 5);
-    SetCounts(sheet, kIntegrated, {halves - 2 * translation, translation});
+    setCounts(sheet, kIntegrated, {halves - 2 * translation, translation});
     sheet.sheet().scoreSection(kIntegrated);
-    EXPECT_EQ(SectionText(sheet, kIntegrated), expected[static_cast<std::size_t>(halves)])
+    EXPECT_EQ(sectionText(sheet, kIntegrated), expected[static_cast<std::size_t>(halves)])
         << halves;
   }
 }
@@ -105,9 +105,9 @@ TEST_P(SectionCases, ShowsTheScore) {
   const SheetCase& c = GetParam();
   PlainSheet sheet;
   sheet.task().setText(c.task);
-  SetCounts(sheet, c.section, c.counts);
+  setCounts(sheet, c.section, c.counts);
   sheet.sheet().scoreSection(c.section);
-  EXPECT_EQ(SectionText(sheet, c.section), c.shown);
+  EXPECT_EQ(sectionText(sheet, c.section), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,16 +137,16 @@ TEST(SectionScore, NoTaskReadsNeitherIntegratedRow) {
   sheet.count(kTaskRow2006).setText(u"");
   sheet.count(9).setText(u"not a number");
   sheet.sheet().scoreSection(kIntegrated);
-  EXPECT_EQ(SectionText(sheet, kIntegrated), u"43.5");
+  EXPECT_EQ(sectionText(sheet, kIntegrated), u"43.5");
   EXPECT_EQ(sheet.total().text(), u"647");  // 248.5 + 248.5 + 43.5 + 106.5
 }
 
 TEST(SectionScore, CommaSeparatorIsWrittenAndReadBack) {
-  PlainSheet sheet(Cet6Paper2006(), u',');
-  EXPECT_EQ(SectionText(sheet, kWriting), u"106,5");
-  SetCounts(sheet, kWriting, {14});
+  PlainSheet sheet(cet6Paper2006(), u',');
+  EXPECT_EQ(sectionText(sheet, kWriting), u"106,5");
+  setCounts(sheet, kWriting, {14});
   sheet.sheet().scoreSection(kWriting);
-  EXPECT_EQ(SectionText(sheet, kWriting), u"101,3");
+  EXPECT_EQ(sectionText(sheet, kWriting), u"101,3");
   EXPECT_EQ(sheet.total().text(), u"705");
 }
 
@@ -158,7 +158,7 @@ TEST_P(IntegratedRowFault, ShowsNoScoreUntilTheNextValidComputation) {
   PlainSheet sheet;
   sheet.count(kTaskRow2006).setText(GetParam());
   sheet.sheet().scoreSection(kIntegrated);
-  EXPECT_EQ(SectionText(sheet, kIntegrated), kNoScoreText);
+  EXPECT_EQ(sectionText(sheet, kIntegrated), kNoScoreText);
   EXPECT_EQ(sheet.total().text(), kNoScoreText);
 
   // Another section's recomputation cannot bring the total back meanwhile.
@@ -167,7 +167,7 @@ TEST_P(IntegratedRowFault, ShowsNoScoreUntilTheNextValidComputation) {
 
   sheet.count(kTaskRow2006).setText(u"7");
   sheet.sheet().scoreSection(kIntegrated);
-  EXPECT_EQ(SectionText(sheet, kIntegrated), u"90.8");
+  EXPECT_EQ(sectionText(sheet, kIntegrated), u"90.8");
   EXPECT_EQ(sheet.total().text(), u"694");
 }
 
@@ -181,7 +181,7 @@ TEST(SectionScore, Row31ReadsAnyWholeNumberSpelling) {
     PlainSheet sheet;
     sheet.count(kTaskRow2006).setText(text);
     sheet.sheet().scoreSection(kIntegrated);
-    EXPECT_EQ(SectionText(sheet, kIntegrated), text == u"-0" ? u"61.0" : u"90.8")
+    EXPECT_EQ(sectionText(sheet, kIntegrated), text == u"-0" ? u"61.0" : u"90.8")
         << std::string(text.begin(), text.end());
   }
 }
@@ -189,31 +189,31 @@ TEST(SectionScore, Row31ReadsAnyWholeNumberSpelling) {
 TEST(SectionScore, ClozeMaximumIsInForceForRow31) {
   PlainSheet sheet;
   sheet.task().setText(kCloze);
-  SetCounts(sheet, kIntegrated, {20, 5});
+  setCounts(sheet, kIntegrated, {20, 5});
   sheet.sheet().scoreSection(kIntegrated);
-  EXPECT_EQ(SectionText(sheet, kIntegrated), u"106.5");
+  EXPECT_EQ(sectionText(sheet, kIntegrated), u"106.5");
   sheet.count(kTaskRow2006).setText(u"21");
   sheet.sheet().scoreSection(kIntegrated);
-  EXPECT_EQ(SectionText(sheet, kIntegrated), kNoScoreText);
+  EXPECT_EQ(sectionText(sheet, kIntegrated), kNoScoreText);
 }
 
 TEST(SectionMath, RawScoreOverflowOf16BitsIsAFault) {
   const std::vector<double> weights = {1, 2};
-  EXPECT_EQ(RawScore(std::vector<std::int16_t>{10, 5}, weights), 20.0);
-  EXPECT_FALSE(RawScore(std::vector<std::int16_t>{16383, 1}, weights));  // 32766 + 2 half points
-  EXPECT_FALSE(RawScore(std::vector<std::int16_t>{1, 8192}, weights));   // 4 x 8192
-  EXPECT_FALSE(RawScore(std::vector<std::int16_t>{1}, std::vector<double>{0.3}));
+  EXPECT_EQ(rawScore(std::vector<std::int16_t>{10, 5}, weights), 20.0);
+  EXPECT_FALSE(rawScore(std::vector<std::int16_t>{16383, 1}, weights));  // 32766 + 2 half points
+  EXPECT_FALSE(rawScore(std::vector<std::int16_t>{1, 8192}, weights));   // 4 x 8192
+  EXPECT_FALSE(rawScore(std::vector<std::int16_t>{1}, std::vector<double>{0.3}));
 }
 
 TEST(SectionMath, FloatingPointFaultsYieldNoScore) {
   SectionScale kneeAtMaximum = kShortSection;
   kneeAtMaximum.knee = kneeAtMaximum.rawMaximum;  // upper slope divides by zero
-  EXPECT_FALSE(ScaledSectionScore(kneeAtMaximum, 15));
+  EXPECT_FALSE(scaledSectionScore(kneeAtMaximum, 15));
   SectionScale noSpread = kShortSection;
   noSpread.spread = 0;
-  EXPECT_FALSE(ScaledSectionScore(noSpread, 7));
-  EXPECT_FALSE(ScaledSectionScore(kShortSection, 1e308));  // overflows to infinity
-  EXPECT_FALSE(ScaledSectionScore(kShortSection, std::nan("")));
+  EXPECT_FALSE(scaledSectionScore(noSpread, 7));
+  EXPECT_FALSE(scaledSectionScore(kShortSection, 1e308));  // overflows to infinity
+  EXPECT_FALSE(scaledSectionScore(kShortSection, std::nan("")));
 }
 
 }  // namespace

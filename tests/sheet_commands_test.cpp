@@ -18,7 +18,7 @@ constexpr std::size_t kFirstRow = 0, kWritingRow2006 = 10, kTranslationRow2016 =
 
 class SheetCommandsTest : public ::testing::Test {
  protected:
-  PlainSheet sheet_{Cet6Paper2006(), u'.', PlainSheet::Changes::Handled};
+  PlainSheet sheet_{cet6Paper2006(), u'.', PlainSheet::Changes::Handled};
   SheetCommands& commands() { return sheet_.commands(); }
   std::vector<std::u16string> scores() {
     std::vector<std::u16string> shown;
@@ -130,7 +130,7 @@ TEST_F(SheetCommandsTest, RestoreUnderNoTaskKeepsTheTaskRowAndAgreesWithTheSecti
 }
 
 TEST(SheetCommands2016, SelfEstimatedTranslationStepsAndRestores) {
-  PlainSheet sheet(Cet6Paper2016(), u'.', PlainSheet::Changes::Handled);
+  PlainSheet sheet(cet6Paper2016(), u'.', PlainSheet::Changes::Handled);
   sheet.commands().downClicked(kTranslationRow2016);
   EXPECT_EQ(sheet.count(kTranslationRow2016).text(), u"14");
   EXPECT_EQ(sheet.wrongCount(kTranslationRow2016).text(), u"(自估分)");

@@ -12,7 +12,7 @@
 namespace cet6::testing {
 
 // The rows of a section in table order.
-inline std::vector<std::size_t> RowsOf(const Paper& paper, Section section) {
+inline std::vector<std::size_t> rowsOf(const Paper& paper, Section section) {
   std::vector<std::size_t> rows;
   for (std::size_t row = 0; row < paper.rows.size(); ++row) {
     if (paper.rows[row].section == section) rows.push_back(row);
@@ -21,10 +21,10 @@ inline std::vector<std::size_t> RowsOf(const Paper& paper, Section section) {
 }
 
 // Writes counts into the rows of one section, in table order.
-inline void SetCounts(PlainSheet& sheet, Section section, const std::vector<int>& counts) {
-  const auto rows = RowsOf(sheet.paper(), section);
+inline void setCounts(PlainSheet& sheet, Section section, const std::vector<int>& counts) {
+  const auto rows = rowsOf(sheet.paper(), section);
   std::size_t i = 0;
-  for (int count : counts) sheet.count(rows.at(i++)).setText(FormatWholeNumber(count));
+  for (int count : counts) sheet.count(rows.at(i++)).setText(formatWholeNumber(count));
 }
 
 // Names a parameterised case by its `name` field.
@@ -35,7 +35,7 @@ struct CaseName {
   }
 };
 
-inline std::u16string SectionText(PlainSheet& sheet, Section section) {
+inline std::u16string sectionText(PlainSheet& sheet, Section section) {
   return sheet.sectionScore(section).text();
 }
 

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Total, OneSectionChangingMovesTheTotal) {
   PlainSheet sheet;
-  testing::SetCounts(sheet, Section::Writing, {14});
+  testing::setCounts(sheet, Section::Writing, {14});
   sheet.sheet().scoreSection(Section::Writing);
   EXPECT_EQ(sheet.sectionScore(Section::Writing).text(), u"101.3");
   EXPECT_EQ(sheet.total().text(), u"705");

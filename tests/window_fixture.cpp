@@ -4,7 +4,7 @@
 
 namespace cet6::testing {
 
-void TypeText(QWidget* widget, const QString& text) {
+void typeText(QWidget* widget, const QString& text) {
   for (QChar character : text) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
   }
@@ -27,7 +27,7 @@ void WindowTest::typeTask(const QString& task) {
   taskBox()->setFocus();
   field->selectAll();
   QTest::keyClick(field, Qt::Key_Backspace);
-  TypeText(field, task);
+  typeText(field, task);
   QTest::keyClick(field, Qt::Key_Return);
   box("1_1")->setFocus();
 }

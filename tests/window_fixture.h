@@ -21,7 +21,7 @@ namespace cet6::testing {
 
 // Sends one key press and release per character, the character as its text.
 // (QTest::keyClicks only manages Latin-1.)
-void TypeText(QWidget* widget, const QString& text);
+void typeText(QWidget* widget, const QString& text);
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -51,7 +51,7 @@ class WindowTest : public ::testing::Test {
     QLineEdit* edit = box(row);
     edit->setFocus();
     edit->setCursorPosition(static_cast<int>(edit->text().size()));
-    TypeText(edit, keys);
+    typeText(edit, keys);
   }
   void clickUp(const char* row) { QTest::mouseClick(spinner(row)->upButton(), Qt::LeftButton); }
   void clickDown(const char* row) { QTest::mouseClick(spinner(row)->downButton(), Qt::LeftButton); }

@@ -16,7 +16,7 @@ class LineEditCountBox : public CountBox {
  public:
   explicit LineEditCountBox(QLineEdit* edit) : edit_(edit) {}
   std::u16string text() const override { return edit_->text().toStdU16String(); }
-  void setText(std::u16string_view text) override { edit_->setText(ToQString(text)); }
+  void setText(std::u16string_view text) override { edit_->setText(toQString(text)); }
   void setCaret(std::size_t position) override {
     edit_->setCursorPosition(static_cast<int>(position));
   }
@@ -29,7 +29,7 @@ class LabelCell : public WrongCountLabel {
  public:
   explicit LabelCell(CaptionLabel* label) : label_(label) {}
   std::u16string text() const override { return label_->text().toStdU16String(); }
-  void setText(std::u16string_view text) override { label_->setCaption(ToQString(text)); }
+  void setText(std::u16string_view text) override { label_->setCaption(toQString(text)); }
 
  private:
   CaptionLabel* label_;
@@ -39,7 +39,7 @@ class ComboTextCell : public TextCell {
  public:
   explicit ComboTextCell(QComboBox* combo) : combo_(combo) {}
   std::u16string text() const override { return combo_->currentText().toStdU16String(); }
-  void setText(std::u16string_view text) override { combo_->setEditText(ToQString(text)); }
+  void setText(std::u16string_view text) override { combo_->setEditText(toQString(text)); }
 
  private:
   QComboBox* combo_;

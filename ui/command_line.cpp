@@ -7,12 +7,12 @@
 
 namespace cet6::ui {
 
-CommandLineChoice ReadCommandLine(const QStringList& arguments) {
+CommandLineChoice readCommandLine(const QStringList& arguments) {
   QStringList ids;
   QString list;
-  for (const Paper* paper : AllPapers()) {
+  for (const Paper* paper : allPapers()) {
     ids << QString::fromLatin1(paper->id);
-    list += QStringLiteral("\n  %1  %2").arg(ids.back(), -10).arg(ToQString(paper->menuName));
+    list += QStringLiteral("\n  %1  %2").arg(ids.back(), -10).arg(toQString(paper->menuName));
   }
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("英语四六级笔试估分 (710 分制)。\n试卷:") + list);
@@ -34,7 +34,7 @@ CommandLineChoice ReadCommandLine(const QStringList& arguments) {
             QStringLiteral("Unexpected argument: %1\n").arg(parser.positionalArguments().front())};
   }
   const QString id = parser.value(paperOption);
-  if (const Paper* paper = PaperById(id.toStdString())) return {paper, 0, {}};
+  if (const Paper* paper = paperById(id.toStdString())) return {paper, 0, {}};
   return {nullptr, 2,
           QStringLiteral("Unknown paper \"%1\"; choose one of: %2\n")
               .arg(id, ids.join(QStringLiteral(", ")))};

@@ -20,6 +20,6 @@ struct CommandLineChoice {
 };
 
 // Reads the arguments, the program's name first. No --paper opens the default paper.
-CommandLineChoice ReadCommandLine(const QStringList& arguments);
+CommandLineChoice readCommandLine(const QStringList& arguments);
 
 }  // namespace cet6::ui

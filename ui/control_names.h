@@ -18,21 +18,21 @@ inline constexpr const char* kTable = "img";
 inline constexpr const char* kTaskOverlay = "imgBD";
 inline constexpr const char* kRestore = "Image1";
 
-inline QString RowId(const Paper& paper, std::size_t row) {
+inline QString rowId(const Paper& paper, std::size_t row) {
   return QStringLiteral("%1_%2")
       .arg(paper.sectionIndex(paper.rows[row].section) + 1)
       .arg(paper.placeInSection(row));
 }
-inline QString CountBox(const Paper& paper, std::size_t row) {
-  return QStringLiteral("txt") + RowId(paper, row);
+inline QString countBox(const Paper& paper, std::size_t row) {
+  return QStringLiteral("txt") + rowId(paper, row);
 }
-inline QString Spinner(const Paper& paper, std::size_t row) {
-  return QStringLiteral("ud") + RowId(paper, row);
+inline QString spinner(const Paper& paper, std::size_t row) {
+  return QStringLiteral("ud") + rowId(paper, row);
 }
-inline QString WrongCount(const Paper& paper, std::size_t row) {
-  return QStringLiteral("lbl") + RowId(paper, row);
+inline QString wrongCount(const Paper& paper, std::size_t row) {
+  return QStringLiteral("lbl") + rowId(paper, row);
 }
-inline QString SectionScore(std::size_t section) {
+inline QString sectionScore(std::size_t section) {
   return QStringLiteral("lbl%1").arg(section + 1);
 }
 

@@ -22,7 +22,7 @@ constexpr qsizetype kHistoryCharacters = qsizetype{1} << 22;
 
 // A key types its text unless it is Delete (X11 gives it the text "\x7f") or
 // a shortcut. Ctrl+Alt is AltGr on Windows, which does type characters.
-bool TypesCharacters(const QKeyEvent& event) {
+bool typesCharacters(const QKeyEvent& event) {
   if (event.text().isEmpty() || event.key() == Qt::Key_Delete) return false;
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   const bool shortcut =
@@ -31,17 +31,17 @@ bool TypesCharacters(const QKeyEvent& event) {
 }
 
 // The characters of a typed text that the count box lets through.
-QString PassedCharacters(const QString& text) {
+QString passedCharacters(const QString& text) {
   QString passed;
   for (QChar character : text) {
-    if (const char16_t code = FilterCountKey(character.unicode())) passed += QChar(code);
+    if (const char16_t code = filterCountKey(character.unicode())) passed += QChar(code);
   }
   return passed;
 }
 
 // Events by which the user edits the box; the text it shows before one of
 // them starts is a settled count.
-bool IsUserInput(QEvent::Type type) {
+bool isUserInput(QEvent::Type type) {
   switch (type) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
@@ -79,7 +79,7 @@ QVariant CountBoxEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant arg
 }
 
 bool CountBoxEdit::event(QEvent* event) {
-  if (!IsUserInput(event->type())) return QLineEdit::event(event);
+  if (!isUserInput(event->type())) return QLineEdit::event(event);
   settle();
   const bool handled = QLineEdit::event(event);
   settle();  // the edit and the change handling it ran are over
@@ -108,11 +108,11 @@ void CountBoxEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (!TypesCharacters(*event)) {
+  if (!typesCharacters(*event)) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  const QString passed = PassedCharacters(event->text());
+  const QString passed = passedCharacters(event->text());
   if (passed.isEmpty()) {
     event->accept();  // refused: the box does not change
   } else if (passed == event->text()) {
@@ -130,7 +130,7 @@ void CountBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
   // treated as typing: no composition is shown, and of what it commits only
   // the characters that could have been typed are inserted.
   QInputMethodEvent typed;
-  const QString passed = PassedCharacters(event->commitString());
+  const QString passed = passedCharacters(event->commitString());
   if (!passed.isEmpty()) typed.setCommitString(passed);
   QLineEdit::inputMethodEvent(&typed);
   event->accept();

@@ -27,14 +27,14 @@ namespace {
 
 // The user's decimal separator: the system's, unless the application has set
 // another default locale.
-char16_t UserDecimalSeparator() {
+char16_t userDecimalSeparator() {
   const QString separator = QLocale().decimalPoint();
   return separator.isEmpty() ? u'.' : separator.at(0).unicode();
 }
 
 }  // namespace
 
-MainWindow::MainWindow() : MainWindow(Cet6Paper2006()) {}
+MainWindow::MainWindow() : MainWindow(cet6Paper2006()) {}
 
 MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmMain"));
@@ -45,7 +45,7 @@ MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
   icon.addFile(QStringLiteral(":/icons/cet6-calculator.png"), QSize(48, 48));
   icon.addFile(QStringLiteral(":/icons/cet6-calculator-96.png"), QSize(96, 96));
   setWindowIcon(icon);
-  setFont(WindowFont(devicePixelRatioF()));
+  setFont(windowFont(devicePixelRatioF()));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colour::kWindowBackground);
   setPalette(colours);
@@ -61,8 +61,8 @@ const Paper& MainWindow::paper() const { return view_->paper(); }
 void MainWindow::createActions() {
   // Window-wide actions, so that their shortcuts work wherever the focus is.
   paperActions_ = new QActionGroup(this);
-  for (const Paper* paper : AllPapers()) {
-    QAction* action = paperActions_->addAction(ToQString(paper->menuName));
+  for (const Paper* paper : allPapers()) {
+    QAction* action = paperActions_->addAction(toQString(paper->menuName));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, paper] {
       if (paper != &this->paper()) setPaper(*paper);
@@ -93,10 +93,10 @@ void MainWindow::createActions() {
 
 void MainWindow::setPaper(const Paper& paper) {
   SheetView* old = view_;
-  view_ = new SheetView(paper, UserDecimalSeparator(), this);
+  view_ = new SheetView(paper, userDecimalSeparator(), this);
   setFixedSize(view_->size());
-  setWindowTitle(ToQString(paper.caption));
-  const auto papers = AllPapers();
+  setWindowTitle(toQString(paper.caption));
+  const auto papers = allPapers();
   for (std::size_t i = 0; i < papers.size(); ++i) {
     if (papers[i] == &paper) paperActions_->actions()[static_cast<qsizetype>(i)]->setChecked(true);
   }
@@ -124,10 +124,10 @@ QString MainWindow::resultText() const {
   const Paper& shown = paper();
   const SheetCells& cells = view_->sheet().cells();
   const auto text = [](const TextCell* cell) { return QString::fromStdU16String(cell->text()); };
-  QString result = ToQString(shown.menuName) + QStringLiteral(" 估分\n");
+  QString result = toQString(shown.menuName) + QStringLiteral(" 估分\n");
   const auto taskForm = view_->sheet().taskForm();
   for (std::size_t section = 0; section < shown.sections.size(); ++section) {
-    result += ToQString(shown.sections[section].name) + QLatin1Char(' ') +
+    result += toQString(shown.sections[section].name) + QLatin1Char(' ') +
               text(cells.sectionScores[section]) + QLatin1Char('\n');
     for (std::size_t row = 0; row < shown.rows.size(); ++row) {
       const PaperRow& paperRow = shown.rows[row];
@@ -135,7 +135,7 @@ QString MainWindow::resultText() const {
       const std::u16string_view title = paperRow.followsTask && taskForm
                                             ? shown.taskForms[*taskForm].questionType
                                             : paperRow.spokenTitle();
-      result += QStringLiteral("  ") + ToQString(title);
+      result += QStringLiteral("  ") + toQString(title);
       if (paperRow.selfEstimated) {
         result += QStringLiteral("：") + text(cells.counts[row]) + QLatin1Char('\n');
       } else {
@@ -173,7 +173,7 @@ void MainWindow::followScreenScale() {
   // the figures are set to stand as tall as the bitmaps' would. The controls'
   // fonts leave the smoothing unset and so follow the window's.
   if (view_) view_->fitFiguresToScale(devicePixelRatioF());
-  const QFont scaled = WindowFont(devicePixelRatioF());
+  const QFont scaled = windowFont(devicePixelRatioF());
   if (font().styleStrategy() != scaled.styleStrategy()) setFont(scaled);
 }
 

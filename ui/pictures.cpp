@@ -21,48 +21,48 @@ constexpr const char16_t* kFooterTotal = u"100";  // per cent of the scale
 constexpr int kCellPadding = 4;
 constexpr int kSmallestCellFontPixels = 12;
 
-void Fill(QPainter& p, int left, int top, int right, int bottom, const QColor& colour) {
+void fill(QPainter& p, int left, int top, int right, int bottom, const QColor& colour) {
   p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
 }
 
-void HorizontalLine(QPainter& p, int left, int right, int y, const QColor& colour) {
-  Fill(p, left, y, right, y, colour);
+void horizontalLine(QPainter& p, int left, int right, int y, const QColor& colour) {
+  fill(p, left, y, right, y, colour);
 }
 
-void VerticalLine(QPainter& p, int x, int top, int bottom, const QColor& colour) {
-  Fill(p, x, top, x, bottom, colour);
+void verticalLine(QPainter& p, int x, int top, int bottom, const QColor& colour) {
+  fill(p, x, top, x, bottom, colour);
 }
 
 // Text smoothing as the window's controls have it (see MainWindow).
-void UseFont(QPainter& p, QFont font) {
+void useFont(QPainter& p, QFont font) {
   if (p.device()->devicePixelRatioF() == 1) font.setStyleStrategy(QFont::NoAntialias);
   p.setFont(font);
 }
 
-void CentredText(QPainter& p, const QRect& box, const QString& text, const QFont& font,
+void centredText(QPainter& p, const QRect& box, const QString& text, const QFont& font,
                  const QColor& colour) {
-  UseFont(p, font);
+  useFont(p, font);
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
 }
 
 // A cell's text, set smaller where it would not fit the cell.
-void CellText(QPainter& p, const QRect& box, const QString& text, QFont font,
+void cellText(QPainter& p, const QRect& box, const QString& text, QFont font,
               const QColor& colour) {
-  UseFont(p, font);
+  useFont(p, font);
   while (font.pixelSize() > kSmallestCellFontPixels &&
          p.fontMetrics().horizontalAdvance(text) > box.width() - kCellPadding) {
     font.setPixelSize(font.pixelSize() - 1);
-    UseFont(p, font);
+    useFont(p, font);
   }
-  CentredText(p, box, text, font, colour);
+  centredText(p, box, text, font, colour);
 }
 
 // Text with a white halo: the text in white at every offset within the
 // halo's reach, then in its colour on top, laid out once for all of them.
-void HaloText(QPainter& p, const QRect& box, const QString& text, const QFont& font,
+void haloText(QPainter& p, const QRect& box, const QString& text, const QFont& font,
               const QColor& colour, int reach) {
-  UseFont(p, font);
+  useFont(p, font);
   QStaticText laidOut(text);
   laidOut.setTextFormat(Qt::PlainText);
   laidOut.prepare(p.transform(), p.font());
@@ -79,36 +79,36 @@ void HaloText(QPainter& p, const QRect& box, const QString& text, const QFont& f
   p.drawStaticText(origin, laidOut);
 }
 
-void DrawTitle(QPainter& p, const Paper& paper) {
+void drawTitle(QPainter& p, const Paper& paper) {
   using namespace table;
-  Fill(p, 1, 1, kInnerRight, kTitleBottom, colour::kTitleBand);
+  fill(p, 1, 1, kInnerRight, kTitleBottom, colour::kTitleBand);
   // The face's own bitmaps stop at 16 pixels; larger, every glyph is hinted
   // from its outline, which costs start-up several milliseconds. The title is
   // set at 16 pixels and spaced out instead.
-  QFont font = SongFont(kTitleFontPixels, true);
+  QFont font = songFont(kTitleFontPixels, true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + kTitleLetterSpacing);
   // Letter spacing also follows the last character; shift it back to centre.
   const QRect box(QPoint(1 + kTitleLetterSpacing, 1), QPoint(kInnerRight, kTitleTextBottom));
-  HaloText(p, box, ToQString(paper.title), font, colour::kTitle, 1);
-  Fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
+  haloText(p, box, toQString(paper.title), font, colour::kTitle, 1);
+  fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
 }
 
-void DrawHeader(QPainter& p) {
+void drawHeader(QPainter& p) {
   using namespace table;
-  Fill(p, 1, kHeaderTop, kInnerRight, kHeaderShadeTop - 1, Qt::white);
-  Fill(p, 1, kHeaderShadeTop, kInnerRight, kHeaderBottom, colour::kHeaderShade);
-  HorizontalLine(p, 1, kInnerRight, kHeaderRule, colour::kRule);
-  Fill(p, 1, kHeaderRule + 1, kInnerRight, kHeaderStripBottom, colour::kHeaderStrip);
-  const QFont font = SongFont(kCellFontPixels);
+  fill(p, 1, kHeaderTop, kInnerRight, kHeaderShadeTop - 1, Qt::white);
+  fill(p, 1, kHeaderShadeTop, kInnerRight, kHeaderBottom, colour::kHeaderShade);
+  horizontalLine(p, 1, kInnerRight, kHeaderRule, colour::kRule);
+  fill(p, 1, kHeaderRule + 1, kInnerRight, kHeaderStripBottom, colour::kHeaderStrip);
+  const QFont font = songFont(kCellFontPixels);
   for (std::size_t i = kColumnB; i < kColumns.size(); ++i) {
     const Column& column = kColumns[i];
-    CentredText(p, column.cell(kHeaderTop, kHeaderBottom), QString::fromUtf16(column.head), font,
+    centredText(p, column.cell(kHeaderTop, kHeaderBottom), QString::fromUtf16(column.head), font,
                 i == kColumnG ? colour::kSubtotal : Qt::black);
     if (i == kColumnB) continue;  // column A has no head, so no bar before B
     // A dotted bar, three pixels wide, on the grid line between two heads.
     const int x = column.gridLeft();
     for (int y = kHeadBarTop; y <= kHeadBarBottom; ++y) {
-      HorizontalLine(p, x - 1, x + 1, y,
+      horizontalLine(p, x - 1, x + 1, y,
                      (y - kHeadBarTop) % 2 == 0 ? colour::kBarRed : colour::kBarBlue);
     }
   }
@@ -120,50 +120,50 @@ struct PrintedLine {
   bool subtotal = false;
 };
 
-std::vector<PrintedLine> PrintedLines(const Paper& paper) {
+std::vector<PrintedLine> printedLines(const Paper& paper) {
   std::vector<PrintedLine> lines(static_cast<std::size_t>(paper.lineCount()));
   for (std::size_t row = 0; row < paper.rows.size(); ++row) {
     const RowForm& form = paper.rows[row].form;
     lines[static_cast<std::size_t>(paper.rowLine(row) - 1)] = {
-        {ToQString(form.questionType), ToQString(form.printedPoints), ToQString(form.printedItems),
-         ToQString(form.printedTotal)}};
+        {toQString(form.questionType), toQString(form.printedPoints), toQString(form.printedItems),
+         toQString(form.printedTotal)}};
   }
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
     lines[static_cast<std::size_t>(paper.subtotalLine(section) - 1)] = {
         {QString(), QString(), QString::fromUtf16(kSubtotalName),
-         ToQString(paper.sections[section].printedRaw)},
+         toQString(paper.sections[section].printedRaw)},
         true};
   }
   return lines;
 }
 
-void DrawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
+void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
   using namespace table;
   const int bottomGrid = geometry.bodyBottomGrid();
   for (const Column& column : kColumns) {
-    Fill(p, column.left, kBodyTop, column.right, bottomGrid - 1, column.background);
+    fill(p, column.left, kBodyTop, column.right, bottomGrid - 1, column.background);
   }
 
   // Grid: under every line across B to G, across A only where a section ends.
   for (int line = 1; line <= paper.lineCount(); ++line) {
-    HorizontalLine(p, kColumns[kColumnB].gridLeft(), kInnerRight, geometry.gridBelow(line),
+    horizontalLine(p, kColumns[kColumnB].gridLeft(), kInnerRight, geometry.gridBelow(line),
                    colour::kGrid);
   }
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
-    HorizontalLine(p, 1, kColumns[kColumnA].right, geometry.gridBelow(paper.subtotalLine(section)),
+    horizontalLine(p, 1, kColumns[kColumnA].right, geometry.gridBelow(paper.subtotalLine(section)),
                    colour::kGrid);
   }
   for (std::size_t column : {kColumnB, kColumnC, kColumnG}) {
-    VerticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, bottomGrid, colour::kGrid);
+    verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, bottomGrid, colour::kGrid);
   }
 
-  const QFont regular = SongFont(kCellFontPixels);
-  const QFont bold = SongFont(kCellFontPixels, true);
-  const std::vector<PrintedLine> lines = PrintedLines(paper);
+  const QFont regular = songFont(kCellFontPixels);
+  const QFont bold = songFont(kCellFontPixels, true);
+  const std::vector<PrintedLine> lines = printedLines(paper);
   for (int line = 1; line <= paper.lineCount(); ++line) {
     const PrintedLine& printed = lines[static_cast<std::size_t>(line - 1)];
     for (std::size_t cell = 0; cell < printed.cells.size(); ++cell) {
-      CellText(p, kColumns[kColumnB + cell].cell(geometry.lineTop(line), geometry.lineBottom(line)),
+      cellText(p, kColumns[kColumnB + cell].cell(geometry.lineTop(line), geometry.lineBottom(line)),
                printed.cells[cell], printed.subtotal ? bold : regular,
                printed.subtotal ? colour::kSubtotal : Qt::black);
     }
@@ -173,67 +173,67 @@ void DrawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
   const int glyphHeight = kCellFontPixels + 2;
   const Column& a = kColumns[kColumnA];
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
-    const QString name = ToQString(paper.sections[section].name);
+    const QString name = toQString(paper.sections[section].name);
     const int firstLine = section == 0 ? 1 : paper.subtotalLine(section - 1) + 1;
     const int top = geometry.lineTop(firstLine);
     const int bottom = geometry.lineBottom(paper.subtotalLine(section));
     const int first = (top + bottom + 1) / 2 - static_cast<int>(name.size()) * glyphHeight / 2;
     for (qsizetype i = 0; i < name.size(); ++i) {
       const int y = first + static_cast<int>(i) * glyphHeight;
-      CentredText(p, QRect(a.left, y, a.right - a.left + 1, glyphHeight), name.mid(i, 1), bold,
+      centredText(p, QRect(a.left, y, a.right - a.left + 1, glyphHeight), name.mid(i, 1), bold,
                   Qt::black);
     }
   }
 }
 
-void DrawFooter(QPainter& p, const TableGeometry& geometry) {
+void drawFooter(QPainter& p, const TableGeometry& geometry) {
   using namespace table;
   const int bandTop = geometry.bandTop();
   const int footerTop = geometry.footerTop();
   const int footerBottom = geometry.footerBottom();
-  Fill(p, 1, bandTop, kColumns[kColumnE].right, footerTop - 1, colour::kEmptyBand);
-  Fill(p, kColumns[kColumnF].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
-  Fill(p, 1, footerTop, kInnerRight, footerBottom, colour::kFooter);
+  fill(p, 1, bandTop, kColumns[kColumnE].right, footerTop - 1, colour::kEmptyBand);
+  fill(p, kColumns[kColumnF].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
+  fill(p, 1, footerTop, kInnerRight, footerBottom, colour::kFooter);
   // These three grid lines run on through the band and the footer.
   for (std::size_t column : {kColumnD, kColumnE, kColumnF}) {
-    VerticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, footerBottom, colour::kGrid);
+    verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, footerBottom, colour::kGrid);
   }
-  const QFont font = SongFont(kCellFontPixels);
-  CentredText(p, kColumns[kColumnD].cell(footerTop, footerBottom), QString::fromUtf16(kFooterName),
+  const QFont font = songFont(kCellFontPixels);
+  centredText(p, kColumns[kColumnD].cell(footerTop, footerBottom), QString::fromUtf16(kFooterName),
               font, colour::kFooterText);
-  CentredText(p, kColumns[kColumnE].cell(footerTop, footerBottom), QString::fromUtf16(kFooterTotal),
+  centredText(p, kColumns[kColumnE].cell(footerTop, footerBottom), QString::fromUtf16(kFooterTotal),
               font, colour::kFooterText);
-  CentredText(p, geometry.legend(), QString::fromUtf16(kLegend), font, colour::kLegend);
+  centredText(p, geometry.legend(), QString::fromUtf16(kLegend), font, colour::kLegend);
 }
 
 }  // namespace
 
-void DrawTablePicture(QPainter& p, const Paper& paper) {
+void drawTablePicture(QPainter& p, const Paper& paper) {
   const TableGeometry geometry(paper);
   p.fillRect(QRect(QPoint(0, 0), geometry.size()), colour::kGrid);  // the frame
-  DrawTitle(p, paper);
-  DrawHeader(p);
-  DrawBody(p, paper, geometry);
-  DrawFooter(p, geometry);
+  drawTitle(p, paper);
+  drawHeader(p);
+  drawBody(p, paper, geometry);
+  drawFooter(p, geometry);
 }
 
-void DrawTaskOverlay(QPainter& p, const RowForm& form) {
+void drawTaskOverlay(QPainter& p, const RowForm& form) {
   const QSize size = table::kTaskOverlaySize;
   p.fillRect(QRect(QPoint(0, 0), size), colour::kPaperCells);
   // The overlay's own columns C and D, from its left edge.
   const int offset = kColumns[kColumnC].left;
   const Column& c = kColumns[kColumnC];
   const Column& d = kColumns[kColumnD];
-  VerticalLine(p, d.gridLeft() - offset, 0, size.height() - 1, colour::kGrid);
-  const QFont font = SongFont(kCellFontPixels);
+  verticalLine(p, d.gridLeft() - offset, 0, size.height() - 1, colour::kGrid);
+  const QFont font = songFont(kCellFontPixels);
   const int bottom = size.height() - 1;
-  CentredText(p, QRect(QPoint(c.left - offset, 0), QPoint(c.right - offset, bottom)),
-              ToQString(form.printedPoints), font, Qt::black);
-  CentredText(p, QRect(QPoint(d.left - offset, 0), QPoint(d.right - offset, bottom)),
-              ToQString(form.printedItems), font, Qt::black);
+  centredText(p, QRect(QPoint(c.left - offset, 0), QPoint(c.right - offset, bottom)),
+              toQString(form.printedPoints), font, Qt::black);
+  centredText(p, QRect(QPoint(d.left - offset, 0), QPoint(d.right - offset, bottom)),
+              toQString(form.printedItems), font, Qt::black);
 }
 
-void DrawRestoreFace(QPainter& p, FaceState state) {
+void drawRestoreFace(QPainter& p, FaceState state) {
   const QRect all(QPoint(0, 0), kRestoreFaceSize);
   p.fillRect(all, Qt::white);
   p.fillRect(all.adjusted(1, 1, -1, -1), colour::kFooter);
@@ -251,11 +251,11 @@ void DrawRestoreFace(QPainter& p, FaceState state) {
   gloss.setColorAt(0.5001, shade(colour::kRestoreGlossLower));
   gloss.setColorAt(1, shade(colour::kRestoreGlossBottom));
   p.fillRect(inside, gloss);
-  QFont font = SongFont(kLabelFontPixels, true);
+  QFont font = songFont(kLabelFontPixels, true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
   // Letter spacing also follows the last character; shift it back to centre.
   const QRect wordBox = all.adjusted(5, 0, 0, 0).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-  HaloText(p, wordBox, QStringLiteral("恢复"), font, colour::kRestoreText, 1);
+  haloText(p, wordBox, QStringLiteral("恢复"), font, colour::kRestoreText, 1);
 }
 
 }  // namespace cet6::ui

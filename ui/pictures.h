@@ -18,9 +18,9 @@ inline constexpr QSize kRestoreFaceSize{57, 25};
 
 enum class FaceState { Normal, Hovered, Pressed };
 
-void DrawTablePicture(QPainter& painter, const Paper& paper);
+void drawTablePicture(QPainter& painter, const Paper& paper);
 // Cells C and D of the task's row as `form` prints them.
-void DrawTaskOverlay(QPainter& painter, const RowForm& form);
-void DrawRestoreFace(QPainter& painter, FaceState state);
+void drawTaskOverlay(QPainter& painter, const RowForm& form);
+void drawRestoreFace(QPainter& painter, FaceState state);
 
 }  // namespace cet6::ui

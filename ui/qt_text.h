@@ -6,7 +6,7 @@
 
 namespace cet6::ui {
 
-inline QString ToQString(std::u16string_view text) {
+inline QString toQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 

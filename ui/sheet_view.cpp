@@ -26,7 +26,7 @@ namespace {
 
 // The classic sunken boxes and arrows, the same on every platform; one style
 // object serves every sheet.
-QStyle* ClassicStyle() {
+QStyle* classicStyle() {
   static QStyle* const style = [] {
     QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"));
     if (classic) classic->setParent(qApp);
@@ -35,8 +35,8 @@ QStyle* ClassicStyle() {
   return style;
 }
 
-void UseClassicStyle(QWidget* widget) {
-  if (QStyle* classic = ClassicStyle()) widget->setStyle(classic);
+void useClassicStyle(QWidget* widget) {
+  if (QStyle* classic = classicStyle()) widget->setStyle(classic);
 }
 
 }  // namespace
@@ -80,48 +80,48 @@ void SheetView::buildControls() {
   };
 
   tablePicture_ = new PictureView(
-      geometry.size(), [&paper = paper_](QPainter& p) { DrawTablePicture(p, paper); }, this);
+      geometry.size(), [&paper = paper_](QPainter& p) { drawTablePicture(p, paper); }, this);
   tablePicture_->setObjectName(QString::fromLatin1(name::kTable));
   tablePicture_->move(table::kPictureBeforeLoad);
-  tablePicture_->setAccessibleName(ToQString(paper_.menuName) + QStringLiteral(" 成绩计算表"));
+  tablePicture_->setAccessibleName(toQString(paper_.menuName) + QStringLiteral(" 成绩计算表"));
   tablePicture_->hide();
 
   if (const auto taskRow = paper_.taskRow()) {
     const RowForm& other = paper_.taskForms.back();
     taskOverlay_ = new PictureView(
-        table::kTaskOverlaySize, [&other](QPainter& p) { DrawTaskOverlay(p, other); }, this);
+        table::kTaskOverlaySize, [&other](QPainter& p) { drawTaskOverlay(p, other); }, this);
     taskOverlay_->setObjectName(QString::fromLatin1(name::kTaskOverlay));
     taskOverlay_->setGeometry(geometry.taskOverlay(paper_.rowLine(*taskRow)));
-    taskOverlay_->setAccessibleName(ToQString(other.questionType) + QStringLiteral(" 单题得分") +
-                                    ToQString(other.printedPoints) + QStringLiteral(" 题数") +
-                                    ToQString(other.printedItems));
+    taskOverlay_->setAccessibleName(toQString(other.questionType) + QStringLiteral(" 单题得分") +
+                                    toQString(other.printedPoints) + QStringLiteral(" 题数") +
+                                    toQString(other.printedItems));
     taskOverlay_->hide();
   }
 
   for (std::size_t section = 0; section < paper_.sections.size(); ++section) {
     const PaperSection& paperSection = paper_.sections[section];
     const QString fullScore =
-        ToQString(*FormatOneDecimal(paperSection.scale.fullScore, decimalSeparator_));
-    auto* score = label(name::SectionScore(section), geometry.sectionScore(section), fullScore,
-                        colour::kScoreText, colour::kCountCells, SongFont(kLabelFontPixels, true));
-    score->setAccessibleDescription(ToQString(paperSection.name) + QStringLiteral(" 得分"));
+        toQString(*formatOneDecimal(paperSection.scale.fullScore, decimalSeparator_));
+    auto* score = label(name::sectionScore(section), geometry.sectionScore(section), fullScore,
+                        colour::kScoreText, colour::kCountCells, songFont(kLabelFontPixels, true));
+    score->setAccessibleDescription(toQString(paperSection.name) + QStringLiteral(" 得分"));
     sectionScoreLabels_.push_back(score);
     cells.sectionScores[section] = keepCell<LabelCell>(score);
   }
 
   auto* total = label(QString::fromLatin1(name::kTotal), geometry.total(),
-                      ToQString(FormatWholeNumber(kFullTotal)), colour::kScoreText, colour::kFooter,
-                      SongFont(kLargeFontPixels, true));
+                      toQString(formatWholeNumber(kFullTotal)), colour::kScoreText, colour::kFooter,
+                      songFont(kLargeFontPixels, true));
   total->setAccessibleDescription(QStringLiteral("总分"));
   totalLabel_ = total;
   cells.total = keepCell<LabelCell>(total);
 
   auto* caption = label(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
                         QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
-                        colour::kFooter, SongFont(kLargeFontPixels, true));
+                        colour::kFooter, songFont(kLargeFontPixels, true));
   caption->setAccessibleName(caption->text());
 
-  restoreButton_ = new PictureButton(kRestoreFaceSize, DrawRestoreFace, this);
+  restoreButton_ = new PictureButton(kRestoreFaceSize, drawRestoreFace, this);
   restoreButton_->setObjectName(QString::fromLatin1(name::kRestore));
   restoreButton_->move(geometry.restoreButton().topLeft());
   restoreButton_->setAccessibleName(QStringLiteral("恢复"));
@@ -135,32 +135,32 @@ void SheetView::buildControls() {
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     const PaperRow& paperRow = paper_.rows[row];
     auto* wrong =
-        label(name::WrongCount(paper_, row), geometry.wrongCount(row),
-              ToQString(FullMarksWrongCountText(paperRow)), colour::kScoreText, colour::kCountCells,
-              SongFont(paperRow.selfEstimated ? kDefaultFontPixels : kLabelFontPixels));
-    wrong->setAccessibleDescription(ToQString(paperRow.spokenTitle()) + QStringLiteral(" 错题数"));
+        label(name::wrongCount(paper_, row), geometry.wrongCount(row),
+              toQString(fullMarksWrongCountText(paperRow)), colour::kScoreText, colour::kCountCells,
+              songFont(paperRow.selfEstimated ? kDefaultFontPixels : kLabelFontPixels));
+    wrong->setAccessibleDescription(toQString(paperRow.spokenTitle()) + QStringLiteral(" 错题数"));
     wrongCountLabels_.push_back(wrong);
     cells.wrongCounts.push_back(keepCell<LabelCell>(wrong));
   }
 
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     const PaperRow& paperRow = paper_.rows[row];
-    const QString title = ToQString(paperRow.spokenTitle());
+    const QString title = toQString(paperRow.spokenTitle());
 
     auto* box = new CountBoxEdit(this);
-    box->setObjectName(name::CountBox(paper_, row));
+    box->setObjectName(name::countBox(paper_, row));
     box->setGeometry(geometry.countBox(row));
-    UseClassicStyle(box);
-    box->setText(ToQString(FormatWholeNumber(paperRow.form.rule.maximum)));
+    useClassicStyle(box);
+    box->setText(toQString(formatWholeNumber(paperRow.form.rule.maximum)));
     box->setAccessibleName(title + QStringLiteral(" 正确题数"));
     countBoxes_.push_back(box);
     cells.counts.push_back(keepCell<LineEditCountBox>(box));
 
     auto* spinner = new Spinner(this);
-    spinner->setObjectName(name::Spinner(paper_, row));
+    spinner->setObjectName(name::spinner(paper_, row));
     spinner->setGeometry(geometry.spinner(row));
-    UseClassicStyle(spinner->upButton());
-    UseClassicStyle(spinner->downButton());
+    useClassicStyle(spinner->upButton());
+    useClassicStyle(spinner->downButton());
     spinner->setAccessibleName(title + QStringLiteral(" 增减"));
     spinners_.push_back(spinner);
   }
@@ -169,12 +169,12 @@ void SheetView::buildControls() {
     taskBox_ = new TaskBox(this);
     taskBox_->setObjectName(QString::fromLatin1(name::kTaskBox));
     taskBox_->setGeometry(geometry.taskBox(paper_.rowLine(*taskRow)));
-    UseClassicStyle(taskBox_);
-    taskBox_->setFont(SongFont(kLargeFontPixels, true));
-    for (const RowForm& form : paper_.taskForms) taskBox_->addItem(ToQString(form.questionType));
+    useClassicStyle(taskBox_);
+    taskBox_->setFont(songFont(kLargeFontPixels, true));
+    for (const RowForm& form : paper_.taskForms) taskBox_->addItem(toQString(form.questionType));
     taskBox_->setCurrentIndex(-1);
-    taskBox_->setEditText(ToQString(paper_.taskForms.front().questionType));
-    taskBox_->setAccessibleName(ToQString(paper_.rows[*taskRow].spokenTitle()) +
+    taskBox_->setEditText(toQString(paper_.taskForms.front().questionType));
+    taskBox_->setAccessibleName(toQString(paper_.rows[*taskRow].spokenTitle()) +
                                 QStringLiteral("题型"));
     taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
     taskBox_->hide();
@@ -225,21 +225,21 @@ void SheetView::fitFiguresToScale(qreal devicePixelRatio) {
   if (devicePixelRatio == figuresScale_) return;
   figuresScale_ = devicePixelRatio;
   const auto size = [&](int pixels) {
-    return devicePixelRatio == 1 ? pixels : ScaledDigitPixels(pixels);
+    return devicePixelRatio == 1 ? pixels : scaledDigitPixels(pixels);
   };
   for (CountBoxEdit* box : countBoxes_) {
     // At 100 % the boxes take the window's font, as every other control does.
-    box->setFont(devicePixelRatio == 1 ? QFont() : SongFont(size(kDefaultFontPixels)));
+    box->setFont(devicePixelRatio == 1 ? QFont() : songFont(size(kDefaultFontPixels)));
   }
   for (std::size_t row = 0; row < wrongCountLabels_.size(); ++row) {
     // The self-estimated rows show a caption, not a figure.
     if (!paper_.rows[row].selfEstimated) {
-      wrongCountLabels_[row]->setFont(SongFont(size(kLabelFontPixels)));
+      wrongCountLabels_[row]->setFont(songFont(size(kLabelFontPixels)));
     }
   }
   for (CaptionLabel* score : sectionScoreLabels_)
-    score->setFont(SongFont(size(kLabelFontPixels), true));
-  totalLabel_->setFont(SongFont(size(kLargeFontPixels), true));
+    score->setFont(songFont(size(kLabelFontPixels), true));
+  totalLabel_->setFont(songFont(size(kLargeFontPixels), true));
 }
 
 }  // namespace cet6::ui

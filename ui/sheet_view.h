@@ -33,7 +33,7 @@ class SheetView : public QWidget {
 
   // Every row back to full marks, keeping the task.
   void restore();
-  // Sets the figures' fonts for the screen's scale (see ScaledDigitPixels).
+  // Sets the figures' fonts for the screen's scale (see scaledDigitPixels).
   void fitFiguresToScale(qreal devicePixelRatio);
 
  private:

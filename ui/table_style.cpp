@@ -15,7 +15,7 @@ namespace {
 
 // The Song faces in order of preference, narrowed to those installed: asking
 // for a missing family makes every font lookup search for a substitute.
-const QStringList& InstalledSongFamilies() {
+const QStringList& installedSongFamilies() {
   static const QStringList families = [] {
     const QStringList preferred = {QStringLiteral("SimSun"),  QStringLiteral("宋体"),
                                    QStringLiteral("NSimSun"), QStringLiteral("Songti SC"),
@@ -34,10 +34,10 @@ const QStringList& InstalledSongFamilies() {
 // face has no bold and the engine emboldens in place. Asked once, at the
 // layout's largest size, of the unsmoothed faces that 100 % draws with, so
 // that the fonts opened for the question serve the window too.
-bool SyntheticBoldIsNarrow() {
+bool syntheticBoldIsNarrow() {
   static const bool narrow = [] {
     QFont regular;
-    regular.setFamilies(InstalledSongFamilies());
+    regular.setFamilies(installedSongFamilies());
     regular.setPixelSize(kLargeFontPixels);
     regular.setStyleStrategy(QFont::NoAntialias);
     QFont bold = regular;
@@ -49,7 +49,7 @@ bool SyntheticBoldIsNarrow() {
 }
 
 // The height in device pixels of the ink of `text` drawn at a scale.
-int InkHeight(const QFont& font, const QString& text, qreal scale) {
+int inkHeight(const QFont& font, const QString& text, qreal scale) {
   const QSize logical(font.pixelSize() * 4, font.pixelSize() * 2);
   QImage canvas(logical * scale, QImage::Format_Grayscale8);
   canvas.setDevicePixelRatio(scale);
@@ -75,37 +75,37 @@ int InkHeight(const QFont& font, const QString& text, qreal scale) {
 
 }  // namespace
 
-QFont WindowFont(qreal devicePixelRatio) {
-  QFont font = SongFont(kDefaultFontPixels);
+QFont windowFont(qreal devicePixelRatio) {
+  QFont font = songFont(kDefaultFontPixels);
   font.setStyleStrategy(devicePixelRatio == 1 ? QFont::NoAntialias : QFont::PreferDefault);
   return font;
 }
 
-int ScaledDigitPixels(int pixelSize) {
+int scaledDigitPixels(int pixelSize) {
   // Song faces carry hand-tuned bitmaps for the small sizes, and there the
   // digits stand taller than in the outlines; at 100 % the bitmaps are drawn,
   // elsewhere the outlines. Measured once per size, away from 100 % only.
   static std::map<int, int> sizes;
   if (const auto found = sizes.find(pixelSize); found != sizes.end()) return found->second;
-  QFont bitmap = SongFont(pixelSize);
+  QFont bitmap = songFont(pixelSize);
   bitmap.setStyleStrategy(QFont::NoAntialias);
-  QFont outline = SongFont(pixelSize);
+  QFont outline = songFont(pixelSize);
   outline.setStyleStrategy(QFont::PreferAntialias);
   constexpr qreal kFine = 4;  // the outline measured finely
-  const int bitmapHeight = InkHeight(bitmap, QStringLiteral("0"), 1);
-  const qreal outlineHeight = InkHeight(outline, QStringLiteral("0"), kFine) / kFine;
+  const int bitmapHeight = inkHeight(bitmap, QStringLiteral("0"), 1);
+  const qreal outlineHeight = inkHeight(outline, QStringLiteral("0"), kFine) / kFine;
   qreal ratio = outlineHeight > 0 ? bitmapHeight / outlineHeight : 1;
   ratio = std::clamp(ratio, 1.0, 1.5);
   return sizes[pixelSize] = static_cast<int>(std::lround(pixelSize * ratio));
 }
 
-QFont SongFont(int pixelSize, bool bold) {
+QFont songFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies(InstalledSongFamilies());
+  font.setFamilies(installedSongFamilies());
   font.setPixelSize(pixelSize);
   if (bold) {
     font.setBold(true);
-    if (SyntheticBoldIsNarrow()) font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    if (syntheticBoldIsNarrow()) font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   }
   return font;
 }

@@ -43,16 +43,16 @@ inline constexpr int kTitleLetterSpacing = 2;
 // The window's Song face (宋体 where installed) at a pixel size. Where the
 // face has no bold of its own and the engine does not widen synthetic bold,
 // each character gets the extra pixel that the layout's bold captions assume.
-QFont SongFont(int pixelSize, bool bold = false);
+QFont songFont(int pixelSize, bool bold = false);
 
 // The default font of the window and, set as the application's, of every
 // control and menu: the Song face at 9 points, drawn from its own bitmaps at
 // 100 % and smoothed at other scales.
-QFont WindowFont(qreal devicePixelRatio);
+QFont windowFont(qreal devicePixelRatio);
 
 // The pixel size at which the Song face's outlines, drawn away from 100 %,
 // give digits as tall as its bitmaps give them at 100 % at `pixelSize`, so
 // that the window's figures grow with the desktop's scale like everything else.
-int ScaledDigitPixels(int pixelSize);
+int scaledDigitPixels(int pixelSize);
 
 }  // namespace cet6::ui

@@ -14,15 +14,15 @@ void PlainCountBox::setText(std::u16string_view text) {
 PlainSheet::PlainSheet(const Paper& paper, char16_t decimalSeparator, Changes changes)
     : task_(paper.taskForms.empty() ? std::u16string()
                                     : std::u16string(paper.taskForms[0].questionType)),
-      total_(FormatWholeNumber(kFullTotal)),
+      total_(formatWholeNumber(kFullTotal)),
       sheet_(paper, SheetCells{}, decimalSeparator),
       commands_(sheet_, [this](std::size_t form) { shownTaskForm_ = form; }) {
   for (const PaperRow& row : paper.rows) {
-    counts_.emplace_back(FormatWholeNumber(row.form.rule.maximum));
-    wrongCounts_.emplace_back(std::u16string(FullMarksWrongCountText(row)));
+    counts_.emplace_back(formatWholeNumber(row.form.rule.maximum));
+    wrongCounts_.emplace_back(std::u16string(fullMarksWrongCountText(row)));
   }
   for (const PaperSection& section : paper.sections) {
-    sectionScores_.emplace_back(*FormatOneDecimal(section.scale.fullScore, decimalSeparator));
+    sectionScores_.emplace_back(*formatOneDecimal(section.scale.fullScore, decimalSeparator));
   }
   sheet_ = ScoreSheet(paper, cells(), decimalSeparator);
   if (changes == Changes::Handled) {

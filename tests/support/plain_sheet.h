@@ -57,7 +57,7 @@ class PlainWrongCountLabel : public WrongCountLabel {
 class PlainSheet {
  public:
   enum class Changes { Silent, Handled };
-  explicit PlainSheet(const Paper& paper = Cet6Paper2006(), char16_t decimalSeparator = u'.',
+  explicit PlainSheet(const Paper& paper = cet6Paper2006(), char16_t decimalSeparator = u'.',
                       Changes changes = Changes::Silent);
   PlainSheet(const PlainSheet&) = delete;
   PlainSheet& operator=(const PlainSheet&) = delete;
