@@ -10,12 +10,12 @@ constexpr PaperSection kListening{Section::Listening, u"听力理解", u"35", kL
 constexpr PaperSection kReading{Section::Reading, u"阅读理解", u"35", kLongSection};
 
 // Band 6, 2006: row 3_1 is error correction or cloze, as the task box says.
-constexpr std::array<RowForm, 2> kIntegratedTasks{{
+constexpr auto kIntegratedTasks = std::to_array<RowForm>({
     {u"短文改错", u"1", u"10", u"10", {10, 1}},
     {u"完形填空", u"0.5", u"20", u"10", {20, 0.5}},
-}};
+});
 
-constexpr std::array<PaperSection, kSectionCount> kSections2006{{
+constexpr auto kSections2006 = std::to_array<PaperSection>({
     kListening,
     kReading,
     {Section::Integrated, u"综合", u"15", kShortSection},
@@ -24,10 +24,10 @@ constexpr std::array<PaperSection, kSectionCount> kSections2006{{
      .printedRaw = u"15",
      .scale = kShortSection,
      .scoreNudge = -1},
-}};
+});
 
 // Rows 2_2 and 2_3 print other points than they score, as the paper's table did.
-constexpr std::array<PaperRow, 11> kRows2006{{
+constexpr auto kRows2006 = std::to_array<PaperRow>({
     {.section = Section::Listening,
      .form = {u"短对话", u"1", u"8", u"8", {8, 1}},
      .controlNudge = 1},
@@ -47,15 +47,15 @@ constexpr std::array<PaperRow, 11> kRows2006{{
      .followsTask = true},
     {Section::Integrated, {u"翻译", u"1", u"5", u"5", {5, 1}}},
     {Section::Writing, {u"", u"15", u"1", u"15", {15, 1}}, u"写作自估分", true},
-}};
+});
 
 // Since June 2016 both bands share reading, translation and writing.
-constexpr std::array<PaperSection, kSectionCount> kSections2016{{
+constexpr auto kSections2016 = std::to_array<PaperSection>({
     kListening,
     kReading,
     {Section::Translation, u"翻译", u"15", kShortSection},
     {Section::Writing, u"写作", u"15", kShortSection},
-}};
+});
 
 constexpr PaperRow kBankedCloze{Section::Reading, {u"选词填空", u"0.5", u"10", u"5", {10, 0.5}}};
 constexpr PaperRow kLongReading{Section::Reading, {u"长篇阅读", u"1", u"10", u"10", {10, 1}}};
@@ -65,7 +65,7 @@ constexpr PaperRow kTranslation{
 constexpr PaperRow kWriting{
     Section::Writing, {u"", u"15", u"1", u"15", {15, 1}}, u"写作自估分", true};
 
-constexpr std::array<PaperRow, 8> kRowsCet6{{
+constexpr auto kRowsCet6 = std::to_array<PaperRow>({
     {Section::Listening, {u"长对话", u"1", u"8", u"8", {8, 1}}},
     {Section::Listening, {u"听力篇章", u"1", u"7", u"7", {7, 1}}},
     {Section::Listening, {u"讲话/报道/讲座", u"2", u"10", u"20", {10, 2}}},
@@ -74,9 +74,9 @@ constexpr std::array<PaperRow, 8> kRowsCet6{{
     kCarefulReading,
     kTranslation,
     kWriting,
-}};
+});
 
-constexpr std::array<PaperRow, 8> kRowsCet4{{
+constexpr auto kRowsCet4 = std::to_array<PaperRow>({
     {Section::Listening, {u"短篇新闻", u"1", u"7", u"7", {7, 1}}},
     {Section::Listening, {u"长对话", u"1", u"8", u"8", {8, 1}}},
     {Section::Listening, {u"听力篇章", u"2", u"10", u"20", {10, 2}}},
@@ -85,7 +85,7 @@ constexpr std::array<PaperRow, 8> kRowsCet4{{
     kCarefulReading,
     kTranslation,
     kWriting,
-}};
+});
 
 constexpr Paper kCet6Paper2006{
     .id = "cet6-2006",
@@ -115,7 +115,8 @@ constexpr Paper kCet4Paper2016{
     .rows = kRowsCet4,
 };
 
-constexpr std::array<const Paper*, 3> kPapers{&kCet6Paper2006, &kCet6Paper2016, &kCet4Paper2016};
+constexpr auto kPapers =
+    std::to_array<const Paper*>({&kCet6Paper2006, &kCet6Paper2016, &kCet4Paper2016});
 
 }  // namespace
 
