@@ -18,15 +18,20 @@
 
 namespace cet6 {
 
-class PlainTextCell : public TextCell {
+// A cell of any kind that only holds its text.
+template <typename Cell>
+class PlainCell : public Cell {
  public:
-  explicit PlainTextCell(std::u16string text = {}) : text_(std::move(text)) {}
+  explicit PlainCell(std::u16string text = {}) : text_(std::move(text)) {}
   std::u16string text() const override { return text_; }
   void setText(std::u16string_view text) override { text_ = text; }
 
  private:
   std::u16string text_;
 };
+
+using PlainTextCell = PlainCell<TextCell>;
+using PlainWrongCountLabel = PlainCell<WrongCountLabel>;
 
 class PlainCountBox : public CountBox {
  public:
@@ -42,16 +47,6 @@ class PlainCountBox : public CountBox {
   std::u16string text_;
   std::size_t caret_ = 0;
   std::function<void()> onChange_;
-};
-
-class PlainWrongCountLabel : public WrongCountLabel {
- public:
-  explicit PlainWrongCountLabel(std::u16string text = {}) : text_(std::move(text)) {}
-  std::u16string text() const override { return text_; }
-  void setText(std::u16string_view text) override { text_ = text; }
-
- private:
-  std::u16string text_;
 };
 
 class PlainSheet {
