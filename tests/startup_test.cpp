@@ -9,8 +9,11 @@
 #include <QTranslator>
 #include <memory>
 
+#include "main_window.h"
+#include "papers.h"
 #include "startup.h"
 #include "test_support.h"
+#include "title_frame.h"
 
 namespace cet6::app {
 namespace {
@@ -68,3 +71,22 @@ TEST(QtTranslations, CLocaleLoadsNothing) {
 
 }  // namespace
 }  // namespace cet6::app
+
+namespace cet6::testing {
+namespace {
+
+// Under Wayland the window sits in its own title frame, which must follow it
+// when another paper changes its size and title.
+TEST(TitleFrame, FollowsThePaperShownInside) {
+  auto* window = new ui::MainWindow(cet6Paper2006());
+  app::TitleFrame frame(window);
+  frame.show();
+  const QSize around = frame.size() - window->size();
+  window->setPaper(cet4Paper2016());
+  EXPECT_EQ(frame.size(), window->size() + around);
+  EXPECT_EQ(frame.windowTitle(), window->windowTitle());
+  EXPECT_TRUE(frame.windowTitle().contains(QStringLiteral("四级")));
+}
+
+}  // namespace
+}  // namespace cet6::testing
