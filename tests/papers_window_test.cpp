@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 
 #include "command_line.h"
@@ -40,6 +41,9 @@ TEST_P(CommandLine, ChoosesThePaperOrSaysWhy) {
   EXPECT_EQ(choice.paper, c.paper);
   EXPECT_EQ(choice.exitCode, c.exitCode);
   EXPECT_TRUE(choice.message.contains(QString::fromUtf8(c.saying))) << choice.message.toStdString();
+  // Only an option this program does not know may be one of the toolkit's,
+  // worth opening the display for.
+  EXPECT_EQ(choice.unknownOption, std::string_view(c.name) == "UnknownOption");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"HelpListsThePapers", {"--help"}, nullptr, 0, "cet6-2006"},
                       CommandLineCase{"UnknownPaper", {"--paper", "cet5"}, nullptr, 2, "cet5"},
                       CommandLineCase{"MissingPaper", {"--paper"}, nullptr, 2, "paper"},
+        CommandLineCase{"UnknownOption", {"--version"}, nullptr, 2, "version"},
                       CommandLineCase{"StrayArgument", {"cet4"}, nullptr, 2, "cet4"}),
     [](const auto& c) { return std::string(c.param.name); });
 
@@ -96,7 +101,7 @@ class PaperWindow : public ::testing::Test {
   void switchTo(const Paper& paper) {
     QMenu* menu = rightClickTable();
     ASSERT_NE(menu, nullptr);
-    QMenu* papers = choose(menu, QStringLiteral("试卷(&P)"));
+    QMenu* papers = choose(menu, QStringLiteral("试卷(&E)"));
     ASSERT_NE(papers, nullptr);
     choose(papers, QString::fromStdU16String(std::u16string(paper.menuName)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -176,6 +181,29 @@ TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
   EXPECT_EQ(window_->windowTitle(), "Orlenta英语六级算分器(710分)");
 }
 
+TEST_F(PaperWindow, ASwitchToATallerPaperKeepsTheWindowOnTheScreen) {
+  open(cet6Paper2016());
+  const QRect available = window_->screen()->availableGeometry();
+  window_->move(available.left() + 10, available.bottom() - window_->height());
+  switchTo(cet6Paper2006());
+  EXPECT_TRUE(available.contains(window_->frameGeometry()))
+      << window_->frameGeometry().y() << " + " << window_->frameGeometry().height();
+  EXPECT_EQ(window_->x(), available.left() + 10);  // only as far as needed
+}
+
+TEST_F(PaperWindow, TheTaskBoxMenuOffersThePapersToo) {
+  open(cet6Paper2006());
+  QWidget* field = find<QComboBox>("cmb")->lineEdit();
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QStringList entries;
+  for (QAction* action : menu->actions()) entries << action->text();
+  EXPECT_TRUE(entries.contains("试卷(&E)")) << entries.join(' ').toStdString();
+  menu->close();
+}
+
 TEST_F(PaperWindow, ShiftF10OpensTheMenuFromTheKeyboard) {
   open(cet6Paper2016());
   // From a spinner, which has no menu of its own, and from a count box,
@@ -187,7 +215,7 @@ TEST_F(PaperWindow, ShiftF10OpensTheMenuFromTheKeyboard) {
     ASSERT_NE(menu, nullptr) << focus;
     QStringList entries;
     for (QAction* action : menu->actions()) entries << action->text();
-    EXPECT_TRUE(entries.contains("试卷(&P)")) << focus << ": " << entries.join(' ').toStdString();
+    EXPECT_TRUE(entries.contains("试卷(&E)")) << focus << ": " << entries.join(' ').toStdString();
     menu->close();
   }
 }

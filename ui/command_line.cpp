@@ -23,7 +23,10 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
       QStringLiteral("paper"), ids.front());
   parser.addOption(paperOption);
 
-  if (!parser.parse(arguments)) return {nullptr, 2, parser.errorText() + QLatin1Char('\n'), true};
+  if (!parser.parse(arguments)) {
+    return {nullptr, 2, parser.errorText() + QLatin1Char('\n'),
+            !parser.unknownOptionNames().isEmpty()};
+  }
   if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
     // Without an application object Qt cannot name the program itself.
     const QString program = arguments.isEmpty() ? QString() : arguments.front().section(u'/', -1);

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <limits>
 
+#include "context_menus.h"
 #include "count_rules.h"
 
 namespace cet6::ui {
@@ -206,14 +207,7 @@ void CountBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
       }
     });
   }
-  // The nearest enclosing widget's own entries (the window's paper and result)
-  // follow, so that the menu key reaches them from a box as well.
-  for (const QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
-    if (outer->actions().isEmpty()) continue;
-    menu->addSeparator();
-    menu->addActions(outer->actions());
-    break;
-  }
+  appendEnclosingActions(menu, this);
   menu->popup(event->globalPos());
   event->accept();
 }

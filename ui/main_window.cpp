@@ -7,14 +7,17 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QWindow>
+#include <algorithm>
 
 #include "count_box_edit.h"
 #include "papers.h"
@@ -30,6 +33,16 @@ namespace {
 char16_t userDecimalSeparator() {
   const QString separator = QLocale().decimalPoint();
   return separator.isEmpty() ? u'.' : separator.at(0).unicode();
+}
+
+// Where a window frame goes that should stay where it is but has grown: moved
+// back just enough that it lies inside the available area, its top-left
+// corner (the title bar) first.
+QPoint keptInside(const QRect& frame, const QRect& available) {
+  QPoint place = frame.topLeft();
+  place.setX(std::max(std::min(place.x(), available.right() + 1 - frame.width()), available.left()));
+  place.setY(std::max(std::min(place.y(), available.bottom() + 1 - frame.height()), available.top()));
+  return place;
 }
 
 }  // namespace
@@ -68,9 +81,9 @@ void MainWindow::createActions() {
       if (paper != &this->paper()) setPaper(*paper);
     });
   }
-  papersMenu_ = new QMenu(QStringLiteral("试卷(&P)"), this);
+  papersMenu_ = new QMenu(QStringLiteral("试卷(&E)"), this);
   papersMenu_->addActions(paperActions_->actions());
-  copyAction_ = new QAction(QStringLiteral("复制成绩(&C)"), this);
+  copyAction_ = new QAction(QStringLiteral("复制成绩(&G)"), this);
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(copyAction_, &QAction::triggered, this, &MainWindow::copyResult);
   saveAction_ = new QAction(QStringLiteral("保存图片(&S)…"), this);
@@ -102,6 +115,11 @@ void MainWindow::setPaper(const Paper& paper) {
   }
   view_->show();
   view_->countBox(0)->setFocus();
+  // A taller paper must not push the footer off the screen.
+  if (QWidget* shown = window(); shown->isVisible() && shown->screen()) {
+    const QPoint place = keptInside(shown->frameGeometry(), shown->screen()->availableGeometry());
+    if (place != shown->frameGeometry().topLeft()) shown->move(place);
+  }
   if (old) {
     // The switch may come from a menu of one of the old sheet's controls.
     old->hide();
@@ -155,12 +173,14 @@ void MainWindow::askAndSavePicture() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString name =
-      QStringLiteral("%1-710-%2.png")
+      QStringLiteral("%1-score-%2.png")
           .arg(QString::fromLatin1(paper().id), QDate::currentDate().toString(Qt::ISODate));
-  const QString path =
+  QString path =
       QFileDialog::getSaveFileName(this, QStringLiteral("保存成绩表图片"),
                                    QDir(folder).filePath(name), QStringLiteral("PNG 图片 (*.png)"));
   if (path.isEmpty()) return;
+  // A name typed without the suffix still gets it, as the filter promises.
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   if (!savePicture(path)) {
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("无法保存图片：\n%1").arg(QDir::toNativeSeparators(path)));

@@ -1,9 +1,13 @@
 #include "task_box.h"
 
 #include <QAbstractItemView>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
+
+#include "context_menus.h"
 
 namespace cet6::ui {
 namespace {
@@ -28,6 +32,24 @@ TaskBox::TaskBox(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   connect(this, &QComboBox::activated, this, &TaskBox::taskPicked);
+
+  // A right click reaches the field, the menu key the box: both show the
+  // field's editing menu followed by the window's own entries.
+  lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(lineEdit(), &QWidget::customContextMenuRequested, this,
+          [this](QPoint at) { showFieldMenu(lineEdit()->mapToGlobal(at)); });
+}
+
+void TaskBox::contextMenuEvent(QContextMenuEvent* event) {
+  showFieldMenu(event->globalPos());
+  event->accept();
+}
+
+void TaskBox::showFieldMenu(QPoint at) {
+  QMenu* menu = lineEdit()->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  appendEnclosingActions(menu, this);
+  menu->popup(at);
 }
 
 void TaskBox::showPopup() {

@@ -20,8 +20,11 @@ class TaskBox : public QComboBox {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void showFieldMenu(QPoint at);
+
   bool listStyled_ = false;
 };
 
