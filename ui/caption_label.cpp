@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
+
+#include "table_style.h"
 
 namespace cet6::ui {
 
@@ -41,20 +41,16 @@ void CaptionLabel::fitCaption() {
 namespace cet6::ui {
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
-  const qreal scale = devicePixelRatioF();
-  if (!font().bold() || scale == 1) {
+  const qreal strike = font().bold() ? boldStrike(devicePixelRatioF()) : 0;
+  if (strike == 0) {
     QLabel::paintEvent(event);
     return;
   }
-  // Scaled up, the engine's synthetic bold is faint beside the bold bitmaps
-  // of 100 %; the caption is struck twice, about a pixel of the layout apart,
-  // as bold Song text is drawn classically.
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));
   const QRectF place = contentsRect();
   painter.drawText(place, static_cast<int>(alignment()), text());
-  const qreal strike = std::max(1.0, std::round(scale)) / scale;
   painter.drawText(place.translated(strike, 0), static_cast<int>(alignment()), text());
 }
 

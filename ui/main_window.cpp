@@ -7,8 +7,8 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QMenu>
@@ -40,8 +40,10 @@ char16_t userDecimalSeparator() {
 // corner (the title bar) first.
 QPoint keptInside(const QRect& frame, const QRect& available) {
   QPoint place = frame.topLeft();
-  place.setX(std::max(std::min(place.x(), available.right() + 1 - frame.width()), available.left()));
-  place.setY(std::max(std::min(place.y(), available.bottom() + 1 - frame.height()), available.top()));
+  place.setX(
+      std::max(std::min(place.x(), available.right() + 1 - frame.width()), available.left()));
+  place.setY(
+      std::max(std::min(place.y(), available.bottom() + 1 - frame.height()), available.top()));
   return place;
 }
 

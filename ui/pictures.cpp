@@ -77,6 +77,9 @@ void haloText(QPainter& p, const QRect& box, const QString& text, const QFont& f
   }
   p.setPen(colour);
   p.drawStaticText(origin, laidOut);
+  if (const qreal strike = font.bold() ? boldStrike(p.device()->devicePixelRatioF()) : 0) {
+    p.drawStaticText(origin + QPointF(strike, 0), laidOut);
+  }
 }
 
 void drawTitle(QPainter& p, const Paper& paper) {

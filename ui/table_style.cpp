@@ -75,6 +75,11 @@ int inkHeight(const QFont& font, const QString& text, qreal scale) {
 
 }  // namespace
 
+qreal boldStrike(qreal devicePixelRatio) {
+  if (devicePixelRatio == 1) return 0;
+  return std::max(1.0, std::round(devicePixelRatio)) / devicePixelRatio;
+}
+
 QFont windowFont(qreal devicePixelRatio) {
   QFont font = songFont(kDefaultFontPixels);
   font.setStyleStrategy(devicePixelRatio == 1 ? QFont::NoAntialias : QFont::PreferDefault);

@@ -50,6 +50,11 @@ QFont songFont(int pixelSize, bool bold = false);
 // 100 % and smoothed at other scales.
 QFont windowFont(qreal devicePixelRatio);
 
+// Scaled up, the engine's synthetic bold is faint beside the bold bitmaps of
+// 100 %, so bold text is struck a second time this far (in the layout's
+// pixels) to its right, as bold Song text is drawn classically; 0 at 100 %.
+qreal boldStrike(qreal devicePixelRatio);
+
 // The pixel size at which the Song face's outlines, drawn away from 100 %,
 // give digits as tall as its bitmaps give them at 100 % at `pixelSize`, so
 // that the window's figures grow with the desktop's scale like everything else.
