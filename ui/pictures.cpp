@@ -44,6 +44,9 @@ void centredText(QPainter& p, const QRect& box, const QString& text, const QFont
   useFont(p, font);
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
+  if (const qreal strike = font.bold() ? boldStrike(p.device()->devicePixelRatioF()) : 0) {
+    p.drawText(QRectF(box).translated(strike, 0), Qt::AlignCenter, text);
+  }
 }
 
 // A cell's text, set smaller where it would not fit the cell.
