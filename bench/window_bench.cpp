@@ -23,6 +23,7 @@ extern char** environ;  // POSIX leaves its declaration to the program
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -176,22 +177,32 @@ double median(std::vector<double> values) {
 }
 
 void BM_ProcessStartUp(benchmark::State& state) {
-  std::vector<double> bare, label, calculator, band6;
+  struct Probe {
+    const char* name;
+    const char* which;
+    const char* paper;
+    std::vector<double> times;
+  };
+  std::array<Probe, 4> probes{{{"bare_ms", "bare", nullptr, {}},
+                               {"label_ms", "label", nullptr, {}},
+                               {"calculator_ms", "calculator", nullptr, {}},
+                               {"cet6_2016_ms", "calculator", "cet6", {}}}};
+  std::size_t first = 0;
   for (auto _ : state) {
-    bare.push_back(runProbe("bare"));
-    label.push_back(runProbe("label"));
-    calculator.push_back(runProbe("calculator"));
-    band6.push_back(runProbe("calculator", "cet6"));
-    if (bare.back() < 0 || label.back() < 0 || calculator.back() < 0 || band6.back() < 0) {
-      state.SkipWithError("the probe failed");
-      return;
+    // Each probe takes each place in the round in turn: the last of a round
+    // of spawns was seen to run slower, whichever it was.
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+      Probe& probe = probes[(first + i) % probes.size()];
+      probe.times.push_back(runProbe(probe.which, probe.paper));
+      if (probe.times.back() < 0) {
+        state.SkipWithError("the probe failed");
+        return;
+      }
     }
+    first = (first + 1) % probes.size();
   }
-  state.counters["bare_ms"] = median(bare);
-  state.counters["label_ms"] = median(label);
-  state.counters["calculator_ms"] = median(calculator);
-  state.counters["cet6_2016_ms"] = median(band6);
-  state.counters["ratio_to_label"] = median(calculator) / median(label);
+  for (const Probe& probe : probes) state.counters[probe.name] = median(probe.times);
+  state.counters["ratio_to_label"] = median(probes[2].times) / median(probes[1].times);
 }
 BENCHMARK(BM_ProcessStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 #endif

@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "cet6-calculator-48.xpm"
+#include "cet6-calculator-96.xpm"
 #include "count_box_edit.h"
 #include "papers.h"
 #include "qt_text.h"
@@ -47,6 +49,15 @@ QPoint keptInside(const QRect& frame, const QRect& available) {
   return place;
 }
 
+// The icon as 256-colour images with a transparency mask, compiled in:
+// decoding PNG files would wake Qt's image plugins, milliseconds of start-up.
+QIcon windowIcon256Colours() {
+  QIcon icon;
+  icon.addPixmap(QPixmap(kIcon48));
+  icon.addPixmap(QPixmap(kIcon96));
+  return icon;
+}
+
 }  // namespace
 
 MainWindow::MainWindow() : MainWindow(cet6Paper2006()) {}
@@ -56,10 +67,7 @@ MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/icons/cet6-calculator.png"), QSize(48, 48));
-  icon.addFile(QStringLiteral(":/icons/cet6-calculator-96.png"), QSize(96, 96));
-  setWindowIcon(icon);
+  setWindowIcon(windowIcon256Colours());
   setFont(windowFont(devicePixelRatioF()));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colour::kWindowBackground);

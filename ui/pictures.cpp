@@ -17,9 +17,12 @@ constexpr const char16_t* kLegend = u"估分结果仅供参考";
 constexpr const char16_t* kSubtotalName = u"合计";
 constexpr const char16_t* kFooterName = u"总合计";
 constexpr const char16_t* kFooterTotal = u"100";  // per cent of the scale
-// A text narrower than its cell by less than this is set smaller.
+// A text narrower than its cell by less than this is set smaller, in the
+// window's other sizes (16, 14, 12 pixels): the face has bitmaps for them,
+// and fonts already open for the controls serve.
 constexpr int kCellPadding = 4;
-constexpr int kSmallestCellFontPixels = 12;
+constexpr int kCellFontStep = 2;
+constexpr int kSmallestCellFontPixels = kDefaultFontPixels;
 
 void fill(QPainter& p, int left, int top, int right, int bottom, const QColor& colour) {
   p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
@@ -35,7 +38,7 @@ void verticalLine(QPainter& p, int x, int top, int bottom, const QColor& colour)
 
 // Text smoothing as the window's controls have it (see MainWindow).
 void useFont(QPainter& p, QFont font) {
-  if (p.device()->devicePixelRatioF() == 1) font.setStyleStrategy(QFont::NoAntialias);
+  font.setStyleStrategy(textStrategy(p.device()->devicePixelRatioF()));
   p.setFont(font);
 }
 
@@ -55,7 +58,7 @@ void cellText(QPainter& p, const QRect& box, const QString& text, QFont font,
   useFont(p, font);
   while (font.pixelSize() > kSmallestCellFontPixels &&
          p.fontMetrics().horizontalAdvance(text) > box.width() - kCellPadding) {
-    font.setPixelSize(font.pixelSize() - 1);
+    font.setPixelSize(font.pixelSize() - kCellFontStep);
     useFont(p, font);
   }
   centredText(p, box, text, font, colour);

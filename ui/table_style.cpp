@@ -39,7 +39,7 @@ bool syntheticBoldIsNarrow() {
     QFont regular;
     regular.setFamilies(installedSongFamilies());
     regular.setPixelSize(kLargeFontPixels);
-    regular.setStyleStrategy(QFont::NoAntialias);
+    regular.setStyleStrategy(textStrategy(1));
     QFont bold = regular;
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(u'0') ==
@@ -80,9 +80,15 @@ qreal boldStrike(qreal devicePixelRatio) {
   return std::max(1.0, std::round(devicePixelRatio)) / devicePixelRatio;
 }
 
+QFont::StyleStrategy textStrategy(qreal devicePixelRatio) {
+  const QFont::StyleStrategy smoothing =
+      devicePixelRatio == 1 ? QFont::NoAntialias : QFont::PreferDefault;
+  return static_cast<QFont::StyleStrategy>(smoothing | QFont::PreferNoShaping);
+}
+
 QFont windowFont(qreal devicePixelRatio) {
   QFont font = songFont(kDefaultFontPixels);
-  font.setStyleStrategy(devicePixelRatio == 1 ? QFont::NoAntialias : QFont::PreferDefault);
+  font.setStyleStrategy(textStrategy(devicePixelRatio));
   return font;
 }
 

@@ -45,6 +45,11 @@ inline constexpr int kTitleLetterSpacing = 2;
 // each character gets the extra pixel that the layout's bold captions assume.
 QFont songFont(int pixelSize, bool bold = false);
 
+// How text is drawn at a scale: at 100 % from the Song face's own bitmaps,
+// unsmoothed, elsewhere smoothed. Neither Chinese nor the figures need
+// shaping, which would cost start-up a text layout for every face and size.
+QFont::StyleStrategy textStrategy(qreal devicePixelRatio);
+
 // The default font of the window and, set as the application's, of every
 // control and menu: the Song face at 9 points, drawn from its own bitmaps at
 // 100 % and smoothed at other scales.
