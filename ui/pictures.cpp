@@ -47,9 +47,8 @@ void centredText(QPainter& p, const QRect& box, const QString& text, const QFont
   useFont(p, font);
   p.setPen(colour);
   p.drawText(box, Qt::AlignCenter, text);
-  if (const qreal strike = font.bold() ? boldStrike(p.device()->devicePixelRatioF()) : 0) {
-    p.drawText(QRectF(box).translated(strike, 0), Qt::AlignCenter, text);
-  }
+  const qreal strike = font.bold() ? boldStrike(p.device()->devicePixelRatioF()) : 0;
+  if (strike > 0) p.drawText(QRectF(box).translated(strike, 0), Qt::AlignCenter, text);
 }
 
 // A cell's text, set smaller where it would not fit the cell.
@@ -83,9 +82,8 @@ void haloText(QPainter& p, const QRect& box, const QString& text, const QFont& f
   }
   p.setPen(colour);
   p.drawStaticText(origin, laidOut);
-  if (const qreal strike = font.bold() ? boldStrike(p.device()->devicePixelRatioF()) : 0) {
-    p.drawStaticText(origin + QPointF(strike, 0), laidOut);
-  }
+  const qreal strike = font.bold() ? boldStrike(p.device()->devicePixelRatioF()) : 0;
+  if (strike > 0) p.drawStaticText(origin + QPointF(strike, 0), laidOut);
 }
 
 void drawTitle(QPainter& p, const Paper& paper) {
