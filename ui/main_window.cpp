@@ -137,15 +137,13 @@ void MainWindow::setPaper(const Paper& paper) {
   }
 }
 
-QMenu* MainWindow::createContextMenu(QWidget* parent) {
-  auto* menu = new QMenu(parent);
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  // The paper and the result; the same entries are the window's actions(),
+  // which the text fields' own menus offer too.
+  auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->addActions(actions());
-  return menu;
-}
-
-void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  createContextMenu(this)->popup(event->globalPos());
+  menu->popup(event->globalPos());
 }
 
 QString MainWindow::resultText() const {

@@ -34,9 +34,6 @@ class MainWindow : public QWidget {
   QString resultText() const;
   // The window's face at the screen's pixel ratio; false when it cannot be written.
   bool savePicture(const QString& path) const;
-  // The menu of the paper and the result, as right click shows it. The same
-  // entries are the window's actions(), for other menus to offer.
-  QMenu* createContextMenu(QWidget* parent);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
