@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "command_line.h"
-#include "main_window.h"
-#include "startup.h"
-#include "table_style.h"
-#include "title_frame.h"
+#include "app/command_line.h"
+#include "app/startup.h"
+#include "ui/main_window.h"
+#include "ui/table_style.h"
+#include "ui/title_frame.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ QStringList rawArguments(int argc, char* argv[]) {
   return arguments;
 }
 
-int stop(const cet6::ui::CommandLineChoice& choice) {
+int stop(const cet6::app::CommandLineChoice& choice) {
   std::fputs(qPrintable(choice.message), choice.exitCode == 0 ? stdout : stderr);
   return choice.exitCode;
 }
@@ -32,14 +32,14 @@ int main(int argc, char* argv[]) {
   // Help and a wrong paper are answered before any display is opened; Qt's
   // own options (-platform and the like) are known only once the application
   // has taken them out, so a command line with those is read again then.
-  std::optional<cet6::ui::CommandLineChoice> choice =
-      cet6::ui::readCommandLine(rawArguments(argc, argv));
+  std::optional<cet6::app::CommandLineChoice> choice =
+      cet6::app::readCommandLine(rawArguments(argc, argv));
   if (!choice->paper && !choice->unknownOption) return stop(*choice);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("cet6-calculator"));
   QGuiApplication::setDesktopFileName(QStringLiteral(CET6_APP_ID));
-  if (!choice->paper) choice = cet6::ui::readCommandLine(QCoreApplication::arguments());
+  if (!choice->paper) choice = cet6::app::readCommandLine(QCoreApplication::arguments());
   if (!choice->paper) return stop(*choice);
   cet6::app::installQtTranslations(QLocale());
   // Every control and menu speaks Chinese: the Song face is their default,
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
 
   // The frame, when there is one, is declared first so that the window, its
   // child, is destroyed before it.
-  std::unique_ptr<cet6::app::TitleFrame> frame;
+  std::unique_ptr<cet6::ui::TitleFrame> frame;
   cet6::ui::MainWindow window(*choice->paper);
   // The window's fonts have loaded the font database by now.
   const QString notice =
@@ -56,8 +56,8 @@ int main(int argc, char* argv[]) {
   if (!notice.isEmpty()) std::fputs(qPrintable(notice), stderr);
 
   QWidget* topLevel = &window;
-  if (cet6::app::TitleFrame::wanted()) {
-    frame = std::make_unique<cet6::app::TitleFrame>(&window);
+  if (cet6::ui::TitleFrame::wanted()) {
+    frame = std::make_unique<cet6::ui::TitleFrame>(&window);
     topLevel = frame.get();
   }
   // Before it is shown a window's frame is its client area; moving a top-level

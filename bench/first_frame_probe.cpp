@@ -15,9 +15,9 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "main_window.h"
-#include "papers.h"
-#include "table_style.h"
+#include "calc/papers.h"
+#include "ui/main_window.h"
+#include "ui/table_style.h"
 
 namespace {
 

@@ -31,8 +31,8 @@ extern char** environ;  // POSIX leaves its declaration to the program
 #include <string>
 #include <vector>
 
-#include "main_window.h"
-#include "papers.h"
+#include "calc/papers.h"
+#include "ui/main_window.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "count_rules.h"
+#include "calc/count_rules.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace cet6 {
 namespace {
@@ -20,11 +20,6 @@ constexpr char16_t foldFullWidth(char16_t c) {
 
 constexpr bool isBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u3000' || c == u'\u00a0';
-}
-
-void showWrongCount(WrongCountLabel& label, CountLimit limit, std::int16_t count) {
-  label.setText(formatWholeNumber(limit.maximum - count));
-  if (limit.selfEstimated) label.setText(kSelfEstimatedText);
 }
 
 }  // namespace
@@ -57,38 +52,28 @@ std::int16_t readCountText(std::u16string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
-std::int16_t clampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label) {
-  std::int16_t result = 0;
-  if (count >= 1 && count <= limit.maximum) {
-    result = count;
-  } else if (count > limit.maximum) {
-    result = limit.maximum;
-  }
-  showWrongCount(label, limit, result);
-  return result;
+std::int16_t clampCount(std::int16_t count, CountLimit limit) {
+  if (count >= 1 && count <= limit.maximum) return count;
+  return count > limit.maximum ? limit.maximum : std::int16_t{0};
 }
 
-void normalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label) {
-  const std::u16string text = box.text();
-  if (text.empty()) {
-    box.setText(u"0");
-  } else {
-    box.setText(formatWholeNumber(clampCount(readCountText(text), limit, label)));
-  }
-  box.setCaret(box.text().size());
+std::u16string wrongCountText(CountLimit limit, std::int16_t count) {
+  if (limit.selfEstimated) return std::u16string(kSelfEstimatedText);
+  return formatWholeNumber(limit.maximum - count);
 }
 
-std::int16_t stepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
-  const std::int16_t result =
-      count < limit.maximum ? static_cast<std::int16_t>(count + 1) : limit.maximum;
-  showWrongCount(label, limit, result);
-  return result;
+NormalizedCount normalizeCountText(std::u16string_view text, CountLimit limit) {
+  if (text.empty()) return {u"0", std::nullopt};
+  const std::int16_t count = clampCount(readCountText(text), limit);
+  return {formatWholeNumber(count), wrongCountText(limit, count)};
 }
 
-std::int16_t stepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label) {
-  const auto result = static_cast<std::int16_t>(count >= 1 ? count - 1 : 0);
-  showWrongCount(label, limit, result);
-  return result;
+std::int16_t stepCountUp(CountLimit limit, std::int16_t count) {
+  return count < limit.maximum ? static_cast<std::int16_t>(count + 1) : limit.maximum;
+}
+
+std::int16_t stepCountDown(CountLimit /*limit*/, std::int16_t count) {
+  return static_cast<std::int16_t>(count >= 1 ? count - 1 : 0);
 }
 
 std::u16string_view fullMarksWrongCountText(const PaperRow& row) {

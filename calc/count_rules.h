@@ -1,12 +1,14 @@
-// The rules that keep a row's count box, its count and its wrong-count label
-// consistent. They hold no state: everything lies in the box and the label.
+// The rules that keep a row's count and its wrong count consistent: what a
+// typed character, an edited text and a spinner step make of a count. They
+// compute; the sheet holds the texts.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "cells.h"
-#include "paper.h"
+#include "calc/paper.h"
 
 namespace cet6 {
 
@@ -30,18 +32,25 @@ struct CountLimit {
   bool selfEstimated = false;  // the label keeps "(自估分)" instead of a wrong count
 };
 
-// The count limited to 0..maximum; the label shows maximum - result, or the
-// self-estimated row's fixed caption.
-std::int16_t clampCount(std::int16_t count, CountLimit limit, WrongCountLabel& label);
+// The count limited to 0..maximum.
+std::int16_t clampCount(std::int16_t count, CountLimit limit);
 
-// Rewrites the box as the plain decimal form of its count within 0..maximum,
-// writes the label and puts the caret at the end. An empty box becomes "0";
-// its label follows when that write is handled as a change of the box.
-void normalizeCountText(CountBox& box, CountLimit limit, WrongCountLabel& label);
+// What the row's label shows for a count: maximum - count, or the
+// self-estimated row's fixed caption.
+std::u16string wrongCountText(CountLimit limit, std::int16_t count);
+
+// What an edited count text becomes: the plain decimal form of its count
+// within 0..maximum, with the wrong count to show. An emptied text becomes "0"
+// with no wrong count yet: that follows when the "0" is handled as a change.
+struct NormalizedCount {
+  std::u16string text;
+  std::optional<std::u16string> wrongCount;
+};
+NormalizedCount normalizeCountText(std::u16string_view text, CountLimit limit);
 
 // The spinner's steps: the count one up or down, never past the bounds.
-std::int16_t stepCountUp(CountLimit limit, std::int16_t count, WrongCountLabel& label);
-std::int16_t stepCountDown(CountLimit limit, std::int16_t count, WrongCountLabel& label);
+std::int16_t stepCountUp(CountLimit limit, std::int16_t count);
+std::int16_t stepCountDown(CountLimit limit, std::int16_t count);
 
 // What a row's label shows at full marks: "0", or "(自估分)".
 std::u16string_view fullMarksWrongCountText(const PaperRow& row);

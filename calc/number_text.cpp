@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -91,6 +91,31 @@ std::optional<std::int16_t> parseWholeNumber16(std::u16string_view text) {
   const std::int32_t value = negative ? -magnitude : magnitude;
   if (value > std::numeric_limits<std::int16_t>::max()) return std::nullopt;
   return static_cast<std::int16_t>(value);
+}
+
+std::optional<std::int32_t> parseTenths(std::u16string_view text, char16_t separator) {
+  const bool negative = !text.empty() && text.front() == u'-';
+  if (negative) text.remove_prefix(1);
+  constexpr std::size_t kMostDigits = 9;  // well inside 32 bits
+  if (text.size() < 3 || text.size() > kMostDigits + 1 || text[text.size() - 2] != separator) {
+    return std::nullopt;
+  }
+  std::int32_t tenths = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == text.size() - 2) continue;
+    if (!isAsciiDigit(text[i])) return std::nullopt;
+    tenths = tenths * 10 + (text[i] - u'0');
+  }
+  return negative ? -tenths : tenths;
+}
+
+std::u16string formatTenths(std::int32_t tenths, char16_t separator) {
+  const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
+  std::u16string text = tenths < 0 ? u"-" : u"";
+  text += formatWholeNumber(magnitude / 10);
+  text += separator;
+  text += static_cast<char16_t>(u'0' + magnitude % 10);
+  return text;
 }
 
 std::optional<std::int16_t> roundHalfToEven16(double value) {

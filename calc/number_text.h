@@ -26,6 +26,12 @@ std::optional<double> parseDecimal(std::u16string_view text, char16_t separator)
 // text or a number beyond 16 bits.
 std::optional<std::int16_t> parseWholeNumber16(std::u16string_view text);
 
+// A section score's shown text, "[-]digits<separator>digit", in whole tenths;
+// nothing for any other text.
+std::optional<std::int32_t> parseTenths(std::u16string_view text, char16_t separator);
+// Whole tenths as a section score shows them: 2485 gives "248.5".
+std::u16string formatTenths(std::int32_t tenths, char16_t separator);
+
 // Nearest whole number, a half going to the even neighbour; nothing when that
 // lies outside the 16-bit range or the value is not finite.
 std::optional<std::int16_t> roundHalfToEven16(double value);

@@ -1,4 +1,4 @@
-#include "paper.h"
+#include "calc/paper.h"
 
 #include <algorithm>
 

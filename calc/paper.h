@@ -41,7 +41,6 @@ struct PaperSection {
   std::u16string_view name;        // as column A prints it, one character a line
   std::u16string_view printedRaw;  // the subtotal line's raw maximum
   SectionScale scale;
-  int scoreNudge = 0;  // pixels the score label sits off its usual place
 };
 
 // How a row is counted: its maximum (items, or the self-estimated mark) and
@@ -67,7 +66,6 @@ struct PaperRow {
   std::u16string_view title = {};  // as a screen reader names it; the question type if empty
   bool selfEstimated = false;      // its label reads "(自估分)", not a wrong count
   bool followsTask = false;        // counted by the form the task box names
-  int controlNudge = 0;            // pixels its controls sit off their usual place
 
   std::u16string_view spokenTitle() const { return title.empty() ? form.questionType : title; }
 };

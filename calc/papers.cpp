@@ -1,4 +1,4 @@
-#include "papers.h"
+#include "calc/papers.h"
 
 #include <algorithm>
 #include <array>
@@ -19,24 +19,15 @@ constexpr auto kSections2006 = std::to_array<PaperSection>({
     kListening,
     kReading,
     {Section::Integrated, u"综合", u"15", kShortSection},
-    {.section = Section::Writing,
-     .name = u"写作",
-     .printedRaw = u"15",
-     .scale = kShortSection,
-     .scoreNudge = -1},
+    {Section::Writing, u"写作", u"15", kShortSection},
 });
 
 // Rows 2_2 and 2_3 print other points than they score, as the paper's table did.
 constexpr auto kRows2006 = std::to_array<PaperRow>({
-    {.section = Section::Listening,
-     .form = {u"短对话", u"1", u"8", u"8", {8, 1}},
-     .controlNudge = 1},
+    {Section::Listening, {u"短对话", u"1", u"8", u"8", {8, 1}}},
     {Section::Listening, {u"长对话", u"1", u"7", u"7", {7, 1}}},
     {Section::Listening, {u"短文理解", u"1", u"10", u"10", {10, 1}}},
-    {.section = Section::Listening,
-     .form = {u"复合式听写", u"0.5/单词", u"8", u"4", {8, 0.5}},
-     .title = u"复合式听写单词",
-     .controlNudge = -1},
+    {Section::Listening, {u"复合式听写", u"0.5/单词", u"8", u"4", {8, 0.5}}, u"复合式听写单词"},
     {Section::Listening, {u"", u"2/句子", u"3", u"6", {3, 2}}, u"复合式听写句子"},
     {Section::Reading, {u"快速阅读", u"1", u"10", u"10", {10, 1}}},
     {Section::Reading, {u"短句问答", u"1", u"5", u"5", {5, 2}}},

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "paper.h"
+#include "calc/paper.h"
 
 namespace cet6 {
 

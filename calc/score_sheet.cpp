@@ -1,20 +1,29 @@
-#include "score_sheet.h"
+#include "calc/score_sheet.h"
 
 #include <cstdint>
 
-#include "number_text.h"
-#include "section_math.h"
+#include "calc/number_text.h"
+#include "calc/section_math.h"
 
 namespace cet6 {
 
-ScoreSheet::ScoreSheet(const Paper& paper, const SheetCells& cells, char16_t decimalSeparator)
-    : paper_(&paper), cells_(cells), decimalSeparator_(decimalSeparator) {}
+ScoreSheet::ScoreSheet(const Paper& paper, char16_t decimalSeparator)
+    : paper_(&paper), decimalSeparator_(decimalSeparator) {
+  if (!paper.taskForms.empty()) state_.task = paper.taskForms.front().questionType;
+  for (const PaperRow& row : paper.rows) {
+    state_.counts.push_back(formatWholeNumber(row.form.rule.maximum));
+    state_.wrongCounts.emplace_back(fullMarksWrongCountText(row));
+  }
+  for (std::size_t section = 0; section < paper.sections.size(); ++section) {
+    state_.sectionScores[section] =
+        *formatOneDecimal(paper.sections[section].scale.fullScore, decimalSeparator);
+  }
+  state_.total = formatWholeNumber(kFullTotal);
+}
 
 std::optional<std::size_t> ScoreSheet::taskForm() const {
-  if (!cells_.task) return std::nullopt;
-  const std::u16string text = cells_.task->text();
   for (std::size_t form = 0; form < paper_->taskForms.size(); ++form) {
-    if (text == paper_->taskForms[form].questionType) return form;
+    if (state_.task == paper_->taskForms[form].questionType) return form;
   }
   return std::nullopt;
 }
@@ -33,48 +42,155 @@ std::optional<CountLimit> ScoreSheet::limitFor(std::size_t row) const {
   return std::nullopt;
 }
 
+template <typename Operation>
+SheetChanges ScoreSheet::record(Operation operation) {
+  changes_ = SheetChanges(paper_->rows.size());
+  operation();
+  return std::move(changes_);
+}
+
+void ScoreSheet::writeCount(std::size_t row, std::u16string_view text) {
+  if (state_.counts[row] == text) return;
+  state_.counts[row] = text;
+  changes_.counts[row] = true;
+  countChanged(row);  // as a count box runs its change handling inside the write
+}
+
+void ScoreSheet::writeWrongCount(std::size_t row, std::u16string_view text) {
+  if (state_.wrongCounts[row] == text) return;
+  state_.wrongCounts[row] = text;
+  changes_.wrongCounts[row] = true;
+}
+
+void ScoreSheet::writeSectionScore(std::size_t section, std::u16string_view text) {
+  if (state_.sectionScores[section] == text) return;
+  state_.sectionScores[section] = text;
+  changes_.sectionScores[section] = true;
+}
+
+void ScoreSheet::writeTotal(std::u16string_view text) {
+  if (state_.total == text) return;
+  state_.total = text;
+  changes_.total = true;
+}
+
+void ScoreSheet::countChanged(std::size_t row) {
+  if (const auto limit = limitFor(row)) {
+    const NormalizedCount normalized = normalizeCountText(state_.counts[row], *limit);
+    if (normalized.wrongCount) writeWrongCount(row, *normalized.wrongCount);
+    writeCount(row, normalized.text);
+    changes_.caretsToEnd[row] = true;
+  }
+  scoreSectionOf(row);
+}
+
+SheetChanges ScoreSheet::countEdited(std::size_t row, std::u16string_view text) {
+  return record([&] {
+    // The box already shows the edited text; only what follows is a change.
+    state_.counts[row] = text;
+    countChanged(row);
+  });
+}
+
+template <typename Step>
+void ScoreSheet::stepCount(std::size_t row, Step step) {
+  if (const auto limit = limitFor(row)) {
+    const std::int16_t stepped = step(*limit, readCountText(state_.counts[row]));
+    writeWrongCount(row, wrongCountText(*limit, stepped));
+    writeCount(row, formatWholeNumber(stepped));
+  }
+  scoreSectionOf(row);
+}
+
+SheetChanges ScoreSheet::stepUp(std::size_t row) {
+  return record([&] { stepCount(row, stepCountUp); });
+}
+
+SheetChanges ScoreSheet::stepDown(std::size_t row) {
+  return record([&] { stepCount(row, stepCountDown); });
+}
+
+SheetChanges ScoreSheet::taskPicked() {
+  return record([&] {
+    const auto row = paper_->taskRow();
+    if (!row) return;
+    if (const auto form = taskForm()) {
+      changes_.taskFormShown = state_.taskFormShown != *form;
+      state_.taskFormShown = *form;
+      writeCount(*row, formatWholeNumber(ruleFor(*row)->maximum));
+    }
+    // The box may already have held that maximum under a stale wrong count.
+    writeWrongCount(*row, u"0");
+    scoreSectionOf(*row);
+  });
+}
+
+SheetChanges ScoreSheet::restore() {
+  return record([&] {
+    for (std::size_t section = 0; section < paper_->sections.size(); ++section) {
+      writeSectionScore(
+          section, *formatOneDecimal(paper_->sections[section].scale.fullScore, decimalSeparator_));
+      const auto inSection = [&](std::size_t row) {
+        return paper_->sectionIndex(paper_->rows[row].section) == section;
+      };
+      for (std::size_t row = 0; row < paper_->rows.size(); ++row) {
+        if (inSection(row)) writeWrongCount(row, fullMarksWrongCountText(paper_->rows[row]));
+      }
+      for (std::size_t row = 0; row < paper_->rows.size(); ++row) {
+        if (!inSection(row)) continue;
+        if (const auto rule = ruleFor(row)) writeCount(row, formatWholeNumber(rule->maximum));
+      }
+    }
+    // The total follows the shown section texts; at full marks that is 710.
+    recomputeTotal();
+  });
+}
+
+SheetChanges ScoreSheet::scoreSection(Section section) {
+  return record([&] { scoreSectionAt(paper_->sectionIndex(section)); });
+}
+
+SheetChanges ScoreSheet::updateTotal() {
+  return record([&] { recomputeTotal(); });
+}
+
 std::optional<double> ScoreSheet::sectionRawScore(std::size_t section) const {
-  // No section of any paper has more rows than this.
-  constexpr std::size_t kMostRows = 8;
-  std::array<std::int16_t, kMostRows> counts{};
-  std::array<double, kMostRows> weights{};
-  std::size_t used = 0;
+  RawScore raw;
   for (std::size_t row = 0; row < paper_->rows.size(); ++row) {
     if (paper_->sectionIndex(paper_->rows[row].section) != section) continue;
     const auto rule = ruleFor(row);
     if (!rule) return 0.0;  // the task's row with no task: the section scores 0
-    const auto count = parseWholeNumber16(cells_.counts[row]->text());
-    if (!count || *count < 0 || *count > rule->maximum || used == kMostRows) return std::nullopt;
-    counts[used] = *count;
-    weights[used] = rule->pointsPerItem;
-    ++used;
+    const auto count = parseWholeNumber16(state_.counts[row]);
+    if (!count || *count < 0 || *count > rule->maximum) return std::nullopt;
+    raw.add(*count, rule->pointsPerItem);
   }
-  return rawScore(std::span(counts.data(), used), std::span(weights.data(), used));
+  return raw.value();
 }
 
 void ScoreSheet::scoreSectionAt(std::size_t section) {
+  ++changes_.sectionsScored;
   std::optional<std::u16string> shown;
   if (const auto raw = sectionRawScore(section)) {
     if (const auto score = scaledSectionScore(paper_->sections[section].scale, *raw)) {
       shown = formatOneDecimal(*score, decimalSeparator_);
     }
   }
-  cells_.sectionScores[section]->setText(shown ? *shown : kNoScoreText);
-  updateTotal();
+  writeSectionScore(section, shown ? *shown : kNoScoreText);
+  recomputeTotal();
 }
 
-void ScoreSheet::updateTotal() {
+void ScoreSheet::recomputeTotal() {
   std::array<double, kSectionCount> shownScores{};
   for (std::size_t section = 0; section < kSectionCount; ++section) {
-    const auto score = parseDecimal(cells_.sectionScores[section]->text(), decimalSeparator_);
+    const auto score = parseDecimal(state_.sectionScores[section], decimalSeparator_);
     if (!score) {
-      cells_.total->setText(kNoScoreText);
+      writeTotal(kNoScoreText);
       return;
     }
     shownScores[section] = *score;
   }
   const auto total = totalScore(shownScores);
-  cells_.total->setText(total ? formatWholeNumber(*total) : kNoScoreText);
+  writeTotal(total ? formatWholeNumber(*total) : kNoScoreText);
 }
 
 }  // namespace cet6

@@ -1,35 +1,35 @@
-// A paper's state seen through its cells, and the operations that recompute
-// the section scores and the total from it. Nothing is cached: every
-// operation reads the cells it needs when it runs and writes its result back.
+// A paper's sheet: its state as values, and the events of its rows, its task
+// box and its restore button as operations on it. Each operation runs the
+// calculator's steps in their order and reports which shown texts changed.
+//
+// A count written by an operation that differs from the one held is handled
+// as a change of that row before the write returns, as a count box does: the
+// count is normalised, its wrong count written and its section rescored. So a
+// typed digit that the clamp rewrites rescores its section twice, once nested.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
-#include <vector>
+#include <string_view>
 
-#include "cells.h"
-#include "count_rules.h"
-#include "paper.h"
+#include "calc/count_rules.h"
+#include "calc/paper.h"
+#include "calc/sheet_state.h"
 
 namespace cet6 {
 
-struct SheetCells {
-  TextCell* task = nullptr;  // none on a paper without a task box
-  std::vector<CountBox*> counts;
-  std::vector<WrongCountLabel*> wrongCounts;
-  std::array<TextCell*, kSectionCount> sectionScores{};
-  TextCell* total = nullptr;
-};
-
 class ScoreSheet {
  public:
-  // The separator is the user's; section texts are written and read with it.
-  ScoreSheet(const Paper& paper, const SheetCells& cells, char16_t decimalSeparator);
+  // At full marks, under the first task form where the paper has a task box.
+  // Section texts are written and read with the user's decimal separator.
+  explicit ScoreSheet(const Paper& paper, char16_t decimalSeparator = u'.');
 
   const Paper& paper() const { return *paper_; }
-  const SheetCells& cells() const { return cells_; }
   char16_t decimalSeparator() const { return decimalSeparator_; }
+  const SheetState& state() const { return state_; }
+  // Written directly, nothing is recomputed: for putting back a sheet that
+  // was kept, and for tests that set up a sheet the events cannot reach.
+  SheetState& state() { return state_; }
 
   // The form the task box names, compared exactly with each form's question
   // type in order; nothing when it names none.
@@ -38,24 +38,51 @@ class ScoreSheet {
   std::optional<CountRule> ruleFor(std::size_t row) const;
   std::optional<CountLimit> limitFor(std::size_t row) const;
 
+  // A count box's text was edited to `text`: normalise it against the row's
+  // rule in force, then rescore the row's section. The task's row under no
+  // task keeps the text as it is.
+  SheetChanges countEdited(std::size_t row, std::u16string_view text);
+  // A spinner arrow: step the count within its rule, write it back, rescore.
+  SheetChanges stepUp(std::size_t row);
+  SheetChanges stepDown(std::size_t row);
+  // Text typed into the task box: kept, and read when a row next needs it.
+  void taskEdited(std::u16string_view text) { state_.task = text; }
+  // A task picked from the list: its row goes to the task's maximum.
+  SheetChanges taskPicked();
+  // Back to full marks, section by section, the total last. Keeps the task;
+  // under no task the task's row keeps its count.
+  SheetChanges restore();
+
   // Recomputes one section from its rows, shows it and updates the total. A
   // row that holds anything but a count within its rule scores nothing: the
   // section and the total then show kNoScoreText. While no task applies, the
   // task's section is scored from a raw score of 0 without reading its rows.
-  void scoreSection(Section section) { scoreSectionAt(paper_->sectionIndex(section)); }
-  void scoreSectionAt(std::size_t section);
-  void scoreSectionOf(std::size_t row) { scoreSection(paper_->rows[row].section); }
-
+  SheetChanges scoreSection(Section section);
   // The total of the four shown section texts, or kNoScoreText when one of
   // them is not a number or the sum does not fit 16 bits.
-  void updateTotal();
+  SheetChanges updateTotal();
 
  private:
+  template <typename Operation>
+  SheetChanges record(Operation operation);
+  void writeCount(std::size_t row, std::u16string_view text);
+  void writeWrongCount(std::size_t row, std::u16string_view text);
+  void writeSectionScore(std::size_t section, std::u16string_view text);
+  void writeTotal(std::u16string_view text);
+  void countChanged(std::size_t row);
+  template <typename Step>
+  void stepCount(std::size_t row, Step step);
+  void scoreSectionAt(std::size_t section);
+  void scoreSectionOf(std::size_t row) {
+    scoreSectionAt(paper_->sectionIndex(paper_->rows[row].section));
+  }
+  void recomputeTotal();
   std::optional<double> sectionRawScore(std::size_t section) const;
 
   const Paper* paper_;
-  SheetCells cells_;
   char16_t decimalSeparator_;
+  SheetState state_;
+  SheetChanges changes_;
 };
 
 }  // namespace cet6

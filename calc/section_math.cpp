@@ -1,9 +1,9 @@
-#include "section_math.h"
+#include "calc/section_math.h"
 
 #include <cmath>
 #include <limits>
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace cet6 {
 namespace {
@@ -49,25 +49,32 @@ constexpr bool fitsIn16Bits(std::int32_t value) {
 
 }  // namespace
 
-std::optional<double> rawScore(std::span<const std::int16_t> counts,
-                               std::span<const double> pointsPerItem) {
-  if (counts.size() != pointsPerItem.size()) return std::nullopt;
+void RawScore::add(std::int16_t count, double pointsPerItem) {
   // Every factor, product and partial sum must fit in 16 bits. A product or a
   // sum of two 16-bit numbers is exact in 32 bits, so each is formed there and
   // checked.
-  std::int32_t halfPoints = 0;
-  for (std::size_t i = 0; i < counts.size(); ++i) {
-    const double halvesPerItem = pointsPerItem[i] * 2;
-    if (halvesPerItem != std::trunc(halvesPerItem) ||
-        std::fabs(halvesPerItem) > std::numeric_limits<std::int16_t>::max()) {
-      return std::nullopt;
-    }
-    const std::int32_t term = static_cast<std::int32_t>(halvesPerItem) * counts[i];
-    if (!fitsIn16Bits(term)) return std::nullopt;
-    halfPoints += term;
-    if (!fitsIn16Bits(halfPoints)) return std::nullopt;
+  const double halvesPerItem = pointsPerItem * 2;
+  if (halvesPerItem != std::trunc(halvesPerItem) ||
+      std::fabs(halvesPerItem) > std::numeric_limits<std::int16_t>::max()) {
+    valid_ = false;
+    return;
   }
-  return halfPoints * 0.5;
+  const std::int32_t term = static_cast<std::int32_t>(halvesPerItem) * count;
+  halfPoints_ += term;
+  valid_ = valid_ && fitsIn16Bits(term) && fitsIn16Bits(halfPoints_);
+  if (!valid_) halfPoints_ = 0;  // keeps later sums in range
+}
+
+std::optional<double> RawScore::value() const {
+  return valid_ ? std::optional(halfPoints_ * 0.5) : std::nullopt;
+}
+
+std::optional<double> rawScore(std::span<const std::int16_t> counts,
+                               std::span<const double> pointsPerItem) {
+  if (counts.size() != pointsPerItem.size()) return std::nullopt;
+  RawScore raw;
+  for (std::size_t i = 0; i < counts.size(); ++i) raw.add(counts[i], pointsPerItem[i]);
+  return raw.value();
 }
 
 std::optional<double> scaledSectionScore(const SectionScale& section, double raw) {

@@ -7,12 +7,27 @@
 #include <optional>
 #include <span>
 
-#include "paper.h"
+#include "calc/paper.h"
 
 namespace cet6 {
 
-// Sum of count x points per item, in the rows' order, as exact half points in
-// 16-bit arithmetic. Nothing when a product or a sum overflows 16 bits.
+// Counts and maxima are 16-bit, as the calculator has always held them: a
+// count that does not fit, or a raw sum that overflows, is a fault and shows
+// no score rather than a wrong one.
+
+// Sum of count x points per item, row by row, as exact half points in 16-bit
+// arithmetic. Nothing once a product or a sum overflows 16 bits, or points
+// are not a multiple of 0.5.
+class RawScore {
+ public:
+  void add(std::int16_t count, double pointsPerItem);
+  std::optional<double> value() const;
+
+ private:
+  std::int32_t halfPoints_ = 0;
+  bool valid_ = true;
+};
+
 std::optional<double> rawScore(std::span<const std::int16_t> counts,
                                std::span<const double> pointsPerItem);
 

@@ -10,8 +10,8 @@
 #include <QInputMethodQueryEvent>
 #include <QMenu>
 
-#include "wheel_event.h"
-#include "window_fixture.h"
+#include "tests/wheel_event.h"
+#include "tests/window_fixture.h"
 
 namespace cet6::testing {
 namespace {

@@ -1,12 +1,11 @@
-// The count entry rules on a plain count box and label.
+// The count entry rules: typed keys, edited texts and spinner steps.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "count_rules.h"
-#include "number_text.h"
-#include "plain_sheet.h"
-#include "test_support.h"
+#include "calc/count_rules.h"
+#include "calc/number_text.h"
+#include "tests/test_support.h"
 
 namespace cet6 {
 namespace {
@@ -24,24 +23,20 @@ struct NormalizeCase {
   CountLimit limit;
   std::u16string text;  // what the edit left in the box
   std::u16string normalized;
-  std::u16string wrongCount;  // empty: the label is not written in this pass
+  std::u16string wrongCount;  // empty: no wrong count yet in this pass
 };
 
 void PrintTo(const NormalizeCase& c, std::ostream* os) { *os << c.name; }
 
 class NormalizeCases : public ::testing::TestWithParam<NormalizeCase> {};
 
-TEST_P(NormalizeCases, LeavesAPlainCountWithCaretAtTheEnd) {
+TEST_P(NormalizeCases, LeavesAPlainCountAndItsWrongCount) {
   const NormalizeCase& c = GetParam();
-  PlainCountBox box(c.text);
-  PlainWrongCountLabel label(u"untouched");
-  normalizeCountText(box, c.limit, label);
-  EXPECT_EQ(box.text(), c.normalized);
-  EXPECT_EQ(box.caret(), c.normalized.size());
-  EXPECT_EQ(label.text(), c.wrongCount.empty() ? u"untouched" : c.wrongCount);
+  const NormalizedCount normalized = normalizeCountText(c.text, c.limit);
+  EXPECT_EQ(normalized.text, c.normalized);
+  EXPECT_EQ(normalized.wrongCount.value_or(u""), c.wrongCount);
   // A normalised text is a fixed point: the rule writes it back unchanged.
-  normalizeCountText(box, c.limit, label);
-  EXPECT_EQ(box.text(), c.normalized);
+  EXPECT_EQ(normalizeCountText(normalized.text, c.limit).text, c.normalized);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,49 +71,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST(ClampCount, TakesItsBranchesInOrder) {
-  PlainWrongCountLabel label;
   constexpr CountLimit kLimit{8};
-  EXPECT_EQ(clampCount(0, kLimit, label), 0);
-  EXPECT_EQ(label.text(), u"8");
-  EXPECT_EQ(clampCount(1, kLimit, label), 1);
-  EXPECT_EQ(label.text(), u"7");
-  EXPECT_EQ(clampCount(8, kLimit, label), 8);
-  EXPECT_EQ(label.text(), u"0");
-  EXPECT_EQ(clampCount(32767, kLimit, label), 8);
-  EXPECT_EQ(label.text(), u"0");
-  EXPECT_EQ(clampCount(-32768, kLimit, label), 0);
-  EXPECT_EQ(label.text(), u"8");
+  EXPECT_EQ(clampCount(0, kLimit), 0);
+  EXPECT_EQ(clampCount(1, kLimit), 1);
+  EXPECT_EQ(clampCount(8, kLimit), 8);
+  EXPECT_EQ(clampCount(32767, kLimit), 8);
+  EXPECT_EQ(clampCount(-32768, kLimit), 0);
+  EXPECT_EQ(wrongCountText(kLimit, 0), u"8");
+  EXPECT_EQ(wrongCountText(kLimit, 8), u"0");
 }
 
 struct StepCase {
   std::int16_t count;
-  std::int16_t up, upLabel;
-  std::int16_t down, downLabel;
+  std::int16_t up, down;
 };
 
 TEST(StepCount, NeverPassesTheBounds) {
   constexpr CountLimit kLimit{8};
-  for (const StepCase& c : {StepCase{0, 1, 7, 0, 8}, StepCase{1, 2, 6, 0, 8},
-                            StepCase{7, 8, 0, 6, 2}, StepCase{8, 8, 0, 7, 1}}) {
+  for (const StepCase& c :
+       {StepCase{0, 1, 0}, StepCase{1, 2, 0}, StepCase{7, 8, 6}, StepCase{8, 8, 7}}) {
     SCOPED_TRACE(c.count);
-    PlainWrongCountLabel label;
-    EXPECT_EQ(stepCountUp(kLimit, c.count, label), c.up);
-    EXPECT_EQ(label.text(), formatWholeNumber(c.upLabel));
-    EXPECT_EQ(stepCountDown(kLimit, c.count, label), c.down);
-    EXPECT_EQ(label.text(), formatWholeNumber(c.downLabel));
+    EXPECT_EQ(stepCountUp(kLimit, c.count), c.up);
+    EXPECT_EQ(stepCountDown(kLimit, c.count), c.down);
   }
 }
 
-TEST(StepCount, SelfEstimatedRowKeepsItsCaption) {
-  PlainWrongCountLabel label;
+TEST(WrongCountText, SelfEstimatedRowKeepsItsCaption) {
   constexpr CountLimit kSelfEstimated{15, true};
   for (std::int16_t count : {std::int16_t{0}, std::int16_t{7}, std::int16_t{15}}) {
-    stepCountUp(kSelfEstimated, count, label);
-    EXPECT_EQ(label.text(), kSelfEstimatedText);
-    stepCountDown(kSelfEstimated, count, label);
-    EXPECT_EQ(label.text(), kSelfEstimatedText);
-    clampCount(count, kSelfEstimated, label);
-    EXPECT_EQ(label.text(), kSelfEstimatedText);
+    EXPECT_EQ(wrongCountText(kSelfEstimated, count), kSelfEstimatedText);
   }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "reference_scoring.h"
-#include "test_support.h"
+#include "tests/reference_scoring.h"
+#include "tests/test_support.h"
 
 namespace cet6 {
 namespace {
@@ -35,27 +35,27 @@ void checkSection(const Paper& paper, Section section, const std::u16string& tas
                   const Constants& constants, const std::vector<double>& weights,
                   const std::vector<int>& maxima) {
   ASSERT_EQ(std::fegetround(), FE_TONEAREST);
-  PlainSheet sheet(paper);
-  sheet.task().setText(task);
+  ScoreSheet sheet(paper);
+  sheet.state().task = task;
   const auto rows = testing::rowsOf(paper, section);
   int failures = 0;
   forEachCombination(maxima, [&](const std::vector<int>& counts) {
     double raw = 0;
     for (std::size_t i = 0; i < counts.size(); ++i) {
       raw += weights[i] * counts[i];
-      sheet.count(rows[i]).setText(formatWholeNumber(counts[i]));
+      sheet.state().counts[rows[i]] = formatWholeNumber(counts[i]);
     }
-    sheet.sheet().scoreSection(section);
+    sheet.scoreSection(section);
     const std::string shown = reference::OneDecimal(reference::Score(constants, raw));
     // The other sections keep their full-marks texts; the total adds in order.
     std::vector<std::string> parts = {"248.5", "248.5", "106.5", "106.5"};
     parts[paper.sectionIndex(section)] = shown;
     const std::string total = *reference::Total(parts);
     if (Narrow(testing::sectionText(sheet, section)) != shown ||
-        Narrow(sheet.total().text()) != total) {
+        Narrow(sheet.state().total) != total) {
       if (++failures <= 5) {
         ADD_FAILURE() << "raw " << raw << ": shows " << Narrow(testing::sectionText(sheet, section))
-                      << " / " << Narrow(sheet.total().text()) << ", expected " << shown << " / "
+                      << " / " << Narrow(sheet.state().total) << ", expected " << shown << " / "
                       << total;
       }
     }

@@ -15,9 +15,9 @@
 #include <random>
 #include <sstream>
 
-#include "reference_scoring.h"
-#include "wheel_event.h"
-#include "window_fixture.h"
+#include "tests/reference_scoring.h"
+#include "tests/wheel_event.h"
+#include "tests/window_fixture.h"
 
 namespace cet6::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace cet6 {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "papers.h"
-#include "test_support.h"
+#include "calc/papers.h"
+#include "tests/test_support.h"
 
 namespace cet6 {
 namespace {
@@ -46,20 +46,21 @@ TEST_P(EveryPaper, RowsStandInSectionOrderAndAddUpToEachSectionsMaximum) {
 }
 
 TEST_P(EveryPaper, ScoresFullMarksAndAllZero) {
-  PlainSheet sheet(*GetParam());
+  ScoreSheet sheet(*GetParam());
   const auto score = [&] {
     for (const PaperSection& section : sheet.paper().sections) {
-      sheet.sheet().scoreSection(section.section);
+      sheet.scoreSection(section.section);
     }
     std::vector<std::u16string> shown;
     for (const PaperSection& section : sheet.paper().sections) {
-      shown.push_back(sheet.sectionScore(section.section).text());
+      shown.push_back(testing::sectionText(sheet, section.section));
     }
-    shown.push_back(sheet.total().text());
+    shown.push_back(sheet.state().total);
     return shown;
   };
   EXPECT_EQ(score(), (std::vector<std::u16string>{u"248.5", u"248.5", u"106.5", u"106.5", u"710"}));
-  for (std::size_t row = 0; row < sheet.paper().rows.size(); ++row) sheet.count(row).setText(u"0");
+  for (std::size_t row = 0; row < sheet.paper().rows.size(); ++row)
+    sheet.state().counts[row] = u"0";
   EXPECT_EQ(score(), (std::vector<std::u16string>{u"101.5", u"101.5", u"43.5", u"43.5", u"290"}));
 }
 
@@ -79,40 +80,40 @@ TEST(Papers, AreFoundByTheirCommandLineNames) {
 }
 
 TEST(Paper2016, WorkedExampleOfBand6) {
-  PlainSheet sheet(cet6Paper2016());
+  ScoreSheet sheet(cet6Paper2016());
   setCounts(sheet, Section::Listening, {6, 5, 7});  // raw 25
-  sheet.sheet().scoreSection(Section::Listening);
+  sheet.scoreSection(Section::Listening);
   setCounts(sheet, Section::Reading, {7, 6, 7});  // raw 23.5
-  sheet.sheet().scoreSection(Section::Reading);
+  sheet.scoreSection(Section::Reading);
   setCounts(sheet, Section::Translation, {9});
-  sheet.sheet().scoreSection(Section::Translation);
+  sheet.scoreSection(Section::Translation);
   setCounts(sheet, Section::Writing, {10});
-  sheet.sheet().scoreSection(Section::Writing);
-  EXPECT_EQ(sheet.sectionScore(Section::Listening).text(), u"172.2");
-  EXPECT_EQ(sheet.sectionScore(Section::Reading).text(), u"167.9");
-  EXPECT_EQ(sheet.sectionScore(Section::Translation).text(), u"75.0");
-  EXPECT_EQ(sheet.sectionScore(Section::Writing).text(), u"80.3");
-  EXPECT_EQ(sheet.total().text(), u"495");
+  sheet.scoreSection(Section::Writing);
+  EXPECT_EQ(testing::sectionText(sheet, Section::Listening), u"172.2");
+  EXPECT_EQ(testing::sectionText(sheet, Section::Reading), u"167.9");
+  EXPECT_EQ(testing::sectionText(sheet, Section::Translation), u"75.0");
+  EXPECT_EQ(testing::sectionText(sheet, Section::Writing), u"80.3");
+  EXPECT_EQ(sheet.state().total, u"495");
 }
 
 TEST(Paper2016, ReadingReachesOddHalfPoints) {
-  PlainSheet sheet(cet6Paper2016());
+  ScoreSheet sheet(cet6Paper2016());
   setCounts(sheet, Section::Reading, {9, 10, 10});  // 4.5 + 10 + 20
-  sheet.sheet().scoreSection(Section::Reading);
-  EXPECT_EQ(sheet.sectionScore(Section::Reading).text(), u"244.5");
-  EXPECT_EQ(sheet.total().text(), u"706");
+  sheet.scoreSection(Section::Reading);
+  EXPECT_EQ(testing::sectionText(sheet, Section::Reading), u"244.5");
+  EXPECT_EQ(sheet.state().total, u"706");
 }
 
 TEST(Paper2016, TotalAddsListeningReadingTranslationWritingInOrder) {
   // ((102.9 + 153.8) + 45.3) + 106.5 is 408.49999... in doubles; another
   // order of the same four gives 408.5 and so 408.
-  PlainSheet sheet(cet4Paper2016());
-  sheet.sectionScore(Section::Listening).setText(u"102.9");
-  sheet.sectionScore(Section::Reading).setText(u"153.8");
-  sheet.sectionScore(Section::Translation).setText(u"45.3");
-  sheet.sectionScore(Section::Writing).setText(u"106.5");
-  sheet.sheet().updateTotal();
-  EXPECT_EQ(sheet.total().text(), u"409");
+  ScoreSheet sheet(cet4Paper2016());
+  testing::sectionText(sheet, Section::Listening) = u"102.9";
+  testing::sectionText(sheet, Section::Reading) = u"153.8";
+  testing::sectionText(sheet, Section::Translation) = u"45.3";
+  testing::sectionText(sheet, Section::Writing) = u"106.5";
+  sheet.updateTotal();
+  EXPECT_EQ(sheet.state().total, u"409");
 }
 
 TEST(Paper2016, Band4ListeningOpensWithNewsReports) {
@@ -133,10 +134,10 @@ TEST(Paper2016, Band4ListeningOpensWithNewsReports) {
   }
   // Seven news reports right and nothing else: raw 7, where band 6's first
   // row would stop at 8 long conversations.
-  PlainSheet sheet(band4);
+  ScoreSheet sheet(band4);
   setCounts(sheet, Section::Listening, {7, 0, 0});
-  sheet.sheet().scoreSection(Section::Listening);
-  EXPECT_EQ(sheet.sectionScore(Section::Listening).text(), u"121.3");
+  sheet.scoreSection(Section::Listening);
+  EXPECT_EQ(testing::sectionText(sheet, Section::Listening), u"121.3");
   // Band 4 and band 6 share reading, translation and writing.
   EXPECT_EQ(testing::rowsOf(band4, Section::Reading).size(), 3u);
   EXPECT_EQ(band4.rows[listening.back() + 1].form.questionType, u"选词填空");

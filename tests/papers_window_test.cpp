@@ -9,15 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include "command_line.h"
-#include "main_window.h"
-#include "papers.h"
-#include "spinner.h"
-#include "window_fixture.h"
+#include "app/command_line.h"
+#include "calc/papers.h"
+#include "tests/window_fixture.h"
+#include "ui/main_window.h"
+#include "ui/spinner.h"
 
 namespace cet6::testing {
 namespace {
@@ -36,8 +36,8 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, ChoosesThePaperOrSaysWhy) {
   const CommandLineCase& c = GetParam();
-  const ui::CommandLineChoice choice =
-      ui::readCommandLine(QStringList{"cet6-calculator"} + c.arguments);
+  const app::CommandLineChoice choice =
+      app::readCommandLine(QStringList{"cet6-calculator"} + c.arguments);
   EXPECT_EQ(choice.paper, c.paper);
   EXPECT_EQ(choice.exitCode, c.exitCode);
   EXPECT_TRUE(choice.message.contains(QString::fromUtf8(c.saying))) << choice.message.toStdString();
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"HelpListsThePapers", {"--help"}, nullptr, 0, "cet6-2006"},
                       CommandLineCase{"UnknownPaper", {"--paper", "cet5"}, nullptr, 2, "cet5"},
                       CommandLineCase{"MissingPaper", {"--paper"}, nullptr, 2, "paper"},
-        CommandLineCase{"UnknownOption", {"--version"}, nullptr, 2, "version"},
+                      CommandLineCase{"UnknownOption", {"--version"}, nullptr, 2, "version"},
                       CommandLineCase{"StrayArgument", {"cet4"}, nullptr, 2, "cet4"}),
     [](const auto& c) { return std::string(c.param.name); });
 

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 
-#include "window_fixture.h"
+#include "tests/window_fixture.h"
 
 namespace cet6::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
 namespace cet6::testing {
 namespace {

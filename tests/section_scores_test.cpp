@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "section_math.h"
-#include "test_support.h"
+#include "calc/section_math.h"
+#include "tests/test_support.h"
 
 namespace cet6 {
 namespace {
@@ -16,7 +16,7 @@ using testing::setCounts;
 
 using testing::kCloze;
 using testing::kErrorCorrection;
-using testing::kTaskRow2006;
+const std::size_t kTaskRow = *cet6Paper2006().taskRow();  // row 3_1
 constexpr Section kListening = Section::Listening, kReading = Section::Reading,
                   kIntegrated = Section::Integrated, kWriting = Section::Writing;
 
@@ -63,10 +63,10 @@ TEST(SectionScore, EveryWritingMarkInOrder) {
   const std::vector<std::u16string> expected = {
       u"43.5", u"47.0", u"50.5", u"54.0", u"57.5", u"61.0", u"64.5",  u"68.0",
       u"71.5", u"75.0", u"80.3", u"85.5", u"90.8", u"96.0", u"101.3", u"106.5"};
-  PlainSheet sheet;
+  ScoreSheet sheet(cet6Paper2006());
   for (int mark = 0; mark <= 15; ++mark) {
     setCounts(sheet, kWriting, {mark});
-    sheet.sheet().scoreSection(kWriting);
+    sheet.scoreSection(kWriting);
     EXPECT_EQ(sectionText(sheet, kWriting), expected[static_cast<std::size_t>(mark)]) << mark;
   }
 }
@@ -77,13 +77,13 @@ TEST(SectionScore, EveryIntegratedHalfPointUnderCloze) {
       u"57.5", u"59.3", u"61.0", u"62.8", u"64.5",  u"66.3",  u"68.0", u"69.8",
       u"71.5", u"73.3", u"75.0", u"77.6", u"80.3",  u"82.9",  u"85.5", u"88.1",
       u"90.8", u"93.4", u"96.0", u"98.6", u"101.3", u"103.9", u"106.5"};
-  PlainSheet sheet;
-  sheet.task().setText(kCloze);
+  ScoreSheet sheet(cet6Paper2006());
+  sheet.state().task = kCloze;
   for (int halves = 0; halves <= 30; ++halves) {
     // Raw = 0.5 x cloze + translation, reached with the translation filled first.
     const int translation = std::min(halves / 2, 5);
     setCounts(sheet, kIntegrated, {halves - 2 * translation, translation});
-    sheet.sheet().scoreSection(kIntegrated);
+    sheet.scoreSection(kIntegrated);
     EXPECT_EQ(sectionText(sheet, kIntegrated), expected[static_cast<std::size_t>(halves)])
         << halves;
   }
@@ -103,10 +103,10 @@ class SectionCases : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(SectionCases, ShowsTheScore) {
   const SheetCase& c = GetParam();
-  PlainSheet sheet;
-  sheet.task().setText(c.task);
+  ScoreSheet sheet(cet6Paper2006());
+  sheet.state().task = c.task;
   setCounts(sheet, c.section, c.counts);
-  sheet.sheet().scoreSection(c.section);
+  sheet.scoreSection(c.section);
   EXPECT_EQ(sectionText(sheet, c.section), c.shown);
 }
 
@@ -132,22 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST(SectionScore, NoTaskReadsNeitherIntegratedRow) {
-  PlainSheet sheet;
-  sheet.task().setText(u"");
-  sheet.count(kTaskRow2006).setText(u"");
-  sheet.count(9).setText(u"not a number");
-  sheet.sheet().scoreSection(kIntegrated);
+  ScoreSheet sheet(cet6Paper2006());
+  sheet.state().task = u"";
+  sheet.state().counts[kTaskRow] = u"";
+  sheet.state().counts[testing::rowById(sheet.paper(), "3_2")] = u"not a number";
+  sheet.scoreSection(kIntegrated);
   EXPECT_EQ(sectionText(sheet, kIntegrated), u"43.5");
-  EXPECT_EQ(sheet.total().text(), u"647");  // 248.5 + 248.5 + 43.5 + 106.5
+  EXPECT_EQ(sheet.state().total, u"647");  // 248.5 + 248.5 + 43.5 + 106.5
 }
 
 TEST(SectionScore, CommaSeparatorIsWrittenAndReadBack) {
-  PlainSheet sheet(cet6Paper2006(), u',');
+  ScoreSheet sheet(cet6Paper2006(), u',');
   EXPECT_EQ(sectionText(sheet, kWriting), u"106,5");
   setCounts(sheet, kWriting, {14});
-  sheet.sheet().scoreSection(kWriting);
+  sheet.scoreSection(kWriting);
   EXPECT_EQ(sectionText(sheet, kWriting), u"101,3");
-  EXPECT_EQ(sheet.total().text(), u"705");
+  EXPECT_EQ(sheet.state().total, u"705");
 }
 
 // Row 3_1 is the one row that can be left holding anything (while no task is
@@ -155,20 +155,20 @@ TEST(SectionScore, CommaSeparatorIsWrittenAndReadBack) {
 class IntegratedRowFault : public ::testing::TestWithParam<std::u16string> {};
 
 TEST_P(IntegratedRowFault, ShowsNoScoreUntilTheNextValidComputation) {
-  PlainSheet sheet;
-  sheet.count(kTaskRow2006).setText(GetParam());
-  sheet.sheet().scoreSection(kIntegrated);
+  ScoreSheet sheet(cet6Paper2006());
+  sheet.state().counts[kTaskRow] = GetParam();
+  sheet.scoreSection(kIntegrated);
   EXPECT_EQ(sectionText(sheet, kIntegrated), kNoScoreText);
-  EXPECT_EQ(sheet.total().text(), kNoScoreText);
+  EXPECT_EQ(sheet.state().total, kNoScoreText);
 
   // Another section's recomputation cannot bring the total back meanwhile.
-  sheet.sheet().scoreSection(kWriting);
-  EXPECT_EQ(sheet.total().text(), kNoScoreText);
+  sheet.scoreSection(kWriting);
+  EXPECT_EQ(sheet.state().total, kNoScoreText);
 
-  sheet.count(kTaskRow2006).setText(u"7");
-  sheet.sheet().scoreSection(kIntegrated);
+  sheet.state().counts[kTaskRow] = u"7";
+  sheet.scoreSection(kIntegrated);
   EXPECT_EQ(sectionText(sheet, kIntegrated), u"90.8");
-  EXPECT_EQ(sheet.total().text(), u"694");
+  EXPECT_EQ(sheet.state().total, u"694");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IntegratedRowFault,
@@ -178,22 +178,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, IntegratedRowFault,
 // Left holding another spelling of a whole number, the row is scored by it.
 TEST(SectionScore, Row31ReadsAnyWholeNumberSpelling) {
   for (std::u16string_view text : {u"07", u"+7", u" 7", u"7 ", u"-0"}) {
-    PlainSheet sheet;
-    sheet.count(kTaskRow2006).setText(text);
-    sheet.sheet().scoreSection(kIntegrated);
+    ScoreSheet sheet(cet6Paper2006());
+    sheet.state().counts[kTaskRow] = text;
+    sheet.scoreSection(kIntegrated);
     EXPECT_EQ(sectionText(sheet, kIntegrated), text == u"-0" ? u"61.0" : u"90.8")
         << std::string(text.begin(), text.end());
   }
 }
 
 TEST(SectionScore, ClozeMaximumIsInForceForRow31) {
-  PlainSheet sheet;
-  sheet.task().setText(kCloze);
+  ScoreSheet sheet(cet6Paper2006());
+  sheet.state().task = kCloze;
   setCounts(sheet, kIntegrated, {20, 5});
-  sheet.sheet().scoreSection(kIntegrated);
+  sheet.scoreSection(kIntegrated);
   EXPECT_EQ(sectionText(sheet, kIntegrated), u"106.5");
-  sheet.count(kTaskRow2006).setText(u"21");
-  sheet.sheet().scoreSection(kIntegrated);
+  sheet.state().counts[kTaskRow] = u"21";
+  sheet.scoreSection(kIntegrated);
   EXPECT_EQ(sectionText(sheet, kIntegrated), kNoScoreText);
 }
 

@@ -9,11 +9,11 @@
 #include <QTranslator>
 #include <memory>
 
-#include "main_window.h"
-#include "papers.h"
-#include "startup.h"
-#include "test_support.h"
-#include "title_frame.h"
+#include "app/startup.h"
+#include "calc/papers.h"
+#include "tests/test_support.h"
+#include "ui/main_window.h"
+#include "ui/title_frame.h"
 
 namespace cet6::app {
 namespace {
@@ -79,7 +79,7 @@ namespace {
 // when another paper changes its size and title.
 TEST(TitleFrame, FollowsThePaperShownInside) {
   auto* window = new ui::MainWindow(cet6Paper2006());
-  app::TitleFrame frame(window);
+  ui::TitleFrame frame(window);
   frame.show();
   const QSize around = frame.size() - window->size();
   window->setPaper(cet4Paper2016());

@@ -1,6 +1,6 @@
 // The task box, row 3_1 under each task and under none, and the restore button.
-#include "wheel_event.h"
-#include "window_fixture.h"
+#include "tests/wheel_event.h"
+#include "tests/window_fixture.h"
 
 namespace cet6::testing {
 namespace {

@@ -2,14 +2,27 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "number_text.h"
-#include "paper.h"
-#include "plain_sheet.h"
+#include "calc/number_text.h"
+#include "calc/paper.h"
+#include "calc/papers.h"
+#include "calc/score_sheet.h"
 
 namespace cet6::testing {
+
+// A row by its id, "3_1": its section's place and its own, both from 1.
+inline std::size_t rowById(const Paper& paper, std::string_view id) {
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    const std::string rowId = std::to_string(paper.sectionIndex(paper.rows[row].section) + 1) +
+                              '_' + std::to_string(paper.placeInSection(row));
+    if (rowId == id) return row;
+  }
+  throw std::out_of_range("no row " + std::string(id));
+}
 
 // The rows of a section in table order.
 inline std::vector<std::size_t> rowsOf(const Paper& paper, Section section) {
@@ -20,11 +33,16 @@ inline std::vector<std::size_t> rowsOf(const Paper& paper, Section section) {
   return rows;
 }
 
-// Writes counts into the rows of one section, in table order.
-inline void setCounts(PlainSheet& sheet, Section section, const std::vector<int>& counts) {
+// Puts counts into the rows of one section, in table order, without
+// handling them as edits: the section is scored when the test says so.
+inline void setCounts(ScoreSheet& sheet, Section section, const std::vector<int>& counts) {
   const auto rows = rowsOf(sheet.paper(), section);
   std::size_t i = 0;
-  for (int count : counts) sheet.count(rows.at(i++)).setText(formatWholeNumber(count));
+  for (int count : counts) sheet.state().counts[rows.at(i++)] = formatWholeNumber(count);
+}
+
+inline std::u16string& sectionText(ScoreSheet& sheet, Section section) {
+  return sheet.state().sectionScores[sheet.paper().sectionIndex(section)];
 }
 
 // Names a parameterised case by its `name` field.
@@ -35,12 +53,6 @@ struct CaseName {
   }
 };
 
-inline std::u16string sectionText(PlainSheet& sheet, Section section) {
-  return sheet.sectionScore(section).text();
-}
-
-// Row 3_1 of the 2006 paper, whose form follows the task box.
-inline constexpr std::size_t kTaskRow2006 = 8;
 inline constexpr std::u16string_view kErrorCorrection = u"短文改错";
 inline constexpr std::u16string_view kCloze = u"完形填空";
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "test_support.h"
+#include "tests/test_support.h"
 
 namespace cet6 {
 namespace {
@@ -21,13 +21,13 @@ void PrintTo(const TotalCase& c, std::ostream* os) {
 class TotalCases : public ::testing::TestWithParam<TotalCase> {};
 
 TEST_P(TotalCases, FollowsTheDoubleSumInOrderRoundedHalfToEven) {
-  PlainSheet sheet;
+  ScoreSheet sheet(cet6Paper2006());
   const Paper& paper = sheet.paper();
   for (std::size_t section = 0; section < kSectionCount; ++section) {
-    sheet.sectionScore(paper.sections[section].section).setText(GetParam().sectionTexts[section]);
+    testing::sectionText(sheet, paper.sections[section].section) = GetParam().sectionTexts[section];
   }
-  sheet.sheet().updateTotal();
-  EXPECT_EQ(sheet.total().text(), GetParam().shown);
+  sheet.updateTotal();
+  EXPECT_EQ(sheet.state().total, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TotalCase{{u"-32768.4", u"0.0", u"0.0", u"0.0"}, u"-32768"}));
 
 TEST(Total, OneSectionChangingMovesTheTotal) {
-  PlainSheet sheet;
+  ScoreSheet sheet(cet6Paper2006());
   testing::setCounts(sheet, Section::Writing, {14});
-  sheet.sheet().scoreSection(Section::Writing);
-  EXPECT_EQ(sheet.sectionScore(Section::Writing).text(), u"101.3");
-  EXPECT_EQ(sheet.total().text(), u"705");
+  sheet.scoreSection(Section::Writing);
+  EXPECT_EQ(testing::sectionText(sheet, Section::Writing), u"101.3");
+  EXPECT_EQ(sheet.state().total, u"705");
 }
 
 }  // namespace

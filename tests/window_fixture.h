@@ -10,8 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "main_window.h"
-#include "spinner.h"
+#include "ui/main_window.h"
+#include "ui/spinner.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';

@@ -2,7 +2,7 @@
 #include <QAccessible>
 #include <QImage>
 
-#include "window_fixture.h"
+#include "tests/window_fixture.h"
 
 namespace cet6::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "caption_label.h"
+#include "ui/caption_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "table_style.h"
+#include "ui/table_style.h"
 
 namespace cet6::ui {
 
@@ -35,10 +35,6 @@ void CaptionLabel::fitCaption() {
   const QFontMetrics metrics(font());
   resize(metrics.horizontalAdvance(text()), metrics.height());
 }
-
-}  // namespace cet6::ui
-
-namespace cet6::ui {
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
   const qreal strike = font().bold() ? boldStrike(devicePixelRatioF()) : 0;

@@ -1,4 +1,4 @@
-#include "context_menus.h"
+#include "ui/context_menus.h"
 
 #include <QMenu>
 #include <QWidget>

@@ -6,11 +6,10 @@
 #include <QString>
 #include <cstddef>
 
-#include "paper.h"
+#include "calc/paper.h"
 
 namespace cet6::ui::name {
 
-inline constexpr const char* kWindow = "frmMain";
 inline constexpr const char* kTotal = "lblScore";
 inline constexpr const char* kTotalCaption = "Label1";
 inline constexpr const char* kTaskBox = "cmb";
@@ -33,9 +32,9 @@ inline QString wrongCount(const Paper& paper, std::size_t row) {
   return QStringLiteral("lbl") + rowId(paper, row);
 }
 // The same names from a row's id, as tests and tools spell rows: "3_1".
-inline QString countBox(QStringView rowId) { return QStringLiteral("txt") + rowId; }
-inline QString spinner(QStringView rowId) { return QStringLiteral("ud") + rowId; }
-inline QString wrongCount(QStringView rowId) { return QStringLiteral("lbl") + rowId; }
+inline QString countBox(QStringView rowId) { return QStringLiteral("txt%1").arg(rowId); }
+inline QString spinner(QStringView rowId) { return QStringLiteral("ud%1").arg(rowId); }
+inline QString wrongCount(QStringView rowId) { return QStringLiteral("lbl%1").arg(rowId); }
 inline QString sectionScore(std::size_t section) {
   return QStringLiteral("lbl%1").arg(section + 1);
 }

@@ -1,4 +1,4 @@
-#include "count_box_edit.h"
+#include "ui/count_box_edit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,8 +10,8 @@
 #include <QWheelEvent>
 #include <limits>
 
-#include "context_menus.h"
-#include "count_rules.h"
+#include "calc/count_rules.h"
+#include "ui/context_menus.h"
 
 namespace cet6::ui {
 namespace {

@@ -14,7 +14,7 @@
 #include <QString>
 #include <vector>
 
-#include "spinner.h"
+#include "ui/spinner.h"
 
 namespace cet6::ui {
 

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,13 +19,15 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "cet6-calculator-48.xpm"
-#include "cet6-calculator-96.xpm"
-#include "count_box_edit.h"
-#include "papers.h"
-#include "qt_text.h"
-#include "sheet_view.h"
-#include "table_style.h"
+#include "assets/cet6-calculator-48.xpm"
+#include "assets/cet6-calculator-96.xpm"
+#include "calc/number_text.h"
+#include "calc/papers.h"
+#include "calc/result.h"
+#include "ui/count_box_edit.h"
+#include "ui/qt_text.h"
+#include "ui/sheet_view.h"
+#include "ui/table_style.h"
 
 namespace cet6::ui {
 namespace {
@@ -147,30 +149,30 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QString MainWindow::resultText() const {
-  const Paper& shown = paper();
-  const SheetCells& cells = view_->sheet().cells();
-  const auto text = [](const TextCell* cell) { return QString::fromStdU16String(cell->text()); };
-  QString result = toQString(shown.menuName) + QStringLiteral(" 估分\n");
-  const auto taskForm = view_->sheet().taskForm();
+  const Result result = resultOf(view_->sheet());
+  const Paper& shown = *result.paper;
+  const char16_t separator = view_->sheet().decimalSeparator();
+  const auto number = [](const auto& value) {
+    return value ? QString::number(*value) : toQString(kNoScoreText);
+  };
+  QString text = toQString(shown.menuName) + QStringLiteral(" 估分\n");
   for (std::size_t section = 0; section < shown.sections.size(); ++section) {
-    result += toQString(shown.sections[section].name) + QLatin1Char(' ') +
-              text(cells.sectionScores[section]) + QLatin1Char('\n');
+    const auto tenths = result.sectionTenths[section];
+    text += toQString(shown.sections[section].name) + QLatin1Char(' ') +
+            toQString(tenths ? formatTenths(*tenths, separator) : kNoScoreText) + QLatin1Char('\n');
     for (std::size_t row = 0; row < shown.rows.size(); ++row) {
-      const PaperRow& paperRow = shown.rows[row];
-      if (shown.sectionIndex(paperRow.section) != section) continue;
-      const std::u16string_view title = paperRow.followsTask && taskForm
-                                            ? shown.taskForms[*taskForm].questionType
-                                            : paperRow.spokenTitle();
-      result += QStringLiteral("  ") + toQString(title);
-      if (paperRow.selfEstimated) {
-        result += QStringLiteral("：") + text(cells.counts[row]) + QLatin1Char('\n');
+      if (shown.sectionIndex(shown.rows[row].section) != section) continue;
+      const RowResult& counted = result.rows[row];
+      text += QStringLiteral("  ") + toQString(counted.title);
+      if (counted.selfEstimated) {
+        text += QStringLiteral("：") + number(counted.right) + QLatin1Char('\n');
       } else {
-        result += QStringLiteral("：对 %1，错 %2\n")
-                      .arg(text(cells.counts[row]), text(cells.wrongCounts[row]));
+        text +=
+            QStringLiteral("：对 %1，错 %2\n").arg(number(counted.right), number(counted.wrong));
       }
     }
   }
-  return result + QStringLiteral("总分 ") + text(cells.total) + QLatin1Char('\n');
+  return text + QStringLiteral("总分 ") + number(result.total) + QLatin1Char('\n');
 }
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }

@@ -25,7 +25,6 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   const Paper& paper() const;
-  SheetView* sheetView() const { return view_; }
 
   // Shows another paper in place, at full marks.
   void setPaper(const Paper& paper);

@@ -1,4 +1,4 @@
-#include "picture_widgets.h"
+#include "ui/picture_widgets.h"
 
 #include <QPainter>
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "pictures.h"
+#include "ui/pictures.h"
 
 namespace cet6::ui {
 

@@ -1,14 +1,14 @@
-#include "pictures.h"
+#include "ui/pictures.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStaticText>
 
-#include "paper.h"
-#include "qt_text.h"
-#include "table_geometry.h"
-#include "table_style.h"
+#include "calc/paper.h"
+#include "ui/qt_text.h"
+#include "ui/table_geometry.h"
+#include "ui/table_style.h"
 
 namespace cet6::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "sheet_view.h"
+#include "ui/sheet_view.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -7,19 +7,18 @@
 #include <QStyleFactory>
 #include <QToolButton>
 
-#include "caption_label.h"
-#include "cell_adapters.h"
-#include "control_names.h"
-#include "count_box_edit.h"
-#include "count_rules.h"
-#include "number_text.h"
-#include "picture_widgets.h"
-#include "pictures.h"
-#include "qt_text.h"
-#include "spinner.h"
-#include "table_geometry.h"
-#include "table_style.h"
-#include "task_box.h"
+#include "calc/count_rules.h"
+#include "calc/number_text.h"
+#include "ui/caption_label.h"
+#include "ui/control_names.h"
+#include "ui/count_box_edit.h"
+#include "ui/picture_widgets.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/spinner.h"
+#include "ui/table_geometry.h"
+#include "ui/table_style.h"
+#include "ui/task_box.h"
 
 namespace cet6::ui {
 namespace {
@@ -39,52 +38,42 @@ void useClassicStyle(QWidget* widget) {
   if (QStyle* classic = classicStyle()) widget->setStyle(classic);
 }
 
+CaptionLabel* makeLabel(QWidget* parent, const QString& name, QPoint place, const QString& caption,
+                        const QColor& text, const QColor& background, const QFont& font) {
+  auto* made = new CaptionLabel(text, background, parent);
+  made->setObjectName(name);
+  made->move(place);
+  made->setFont(font);
+  made->setCaption(caption);
+  return made;
+}
+
 }  // namespace
 
 SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* parent)
-    : QWidget(parent), paper_(paper), decimalSeparator_(decimalSeparator) {
+    : QWidget(parent), paper_(paper), sheet_(paper, decimalSeparator) {
   setFixedSize(TableGeometry(paper).size());
   // Controls get their starting contents before any event is connected; the
-  // load step's writes then run the rows' change handling like any other.
-  buildControls();
+  // start-up restore then runs like any other.
+  buildTablePicture();
+  buildScoreLabels();
+  buildRestoreButton();
+  buildRows();
+  buildTaskBox();
   applyTabOrder();
   connectEvents();
-  load();
+  restore();
   fitFiguresToScale(devicePixelRatioF());
 }
 
 SheetView::~SheetView() = default;
 
-template <typename Cell, typename Widget>
-Cell* SheetView::keepCell(Widget* widget) {
-  auto cell = std::make_unique<Cell>(widget);
-  Cell* kept = cell.get();
-  cells_.push_back(std::move(cell));
-  return kept;
-}
-
-void SheetView::buildControls() {
-  // Created from the bottom of the stack up: the picture lowest, then the
-  // labels, then each count box with its spinner over its right edge, the task
-  // box on top. Sheet cells adapt the controls that hold the sheet's state.
+void SheetView::buildTablePicture() {
   const TableGeometry geometry(paper_);
-  SheetCells cells;
-  auto label = [&](const QString& name, QPoint place, const QString& caption, const QColor& text,
-                   const QColor& background, const QFont& font) {
-    auto* made = new CaptionLabel(text, background, this);
-    made->setObjectName(name);
-    made->move(place);
-    made->setFont(font);
-    made->setCaption(caption);
-    return made;
-  };
-
   tablePicture_ = new PictureView(
       geometry.size(), [&paper = paper_](QPainter& p) { drawTablePicture(p, paper); }, this);
   tablePicture_->setObjectName(QString::fromLatin1(name::kTable));
-  tablePicture_->move(table::kPictureBeforeLoad);
   tablePicture_->setAccessibleName(toQString(paper_.menuName) + QStringLiteral(" 成绩计算表"));
-  tablePicture_->hide();
 
   if (const auto taskRow = paper_.taskRow()) {
     const RowForm& other = paper_.taskForms.back();
@@ -95,35 +84,37 @@ void SheetView::buildControls() {
     taskOverlay_->setAccessibleName(toQString(other.questionType) + QStringLiteral(" 单题得分") +
                                     toQString(other.printedPoints) + QStringLiteral(" 题数") +
                                     toQString(other.printedItems));
-    taskOverlay_->hide();
+    taskOverlay_->setVisible(sheet_.state().taskFormShown != 0);
   }
+}
 
+void SheetView::buildScoreLabels() {
+  const TableGeometry geometry(paper_);
+  const SheetState& state = sheet_.state();
   for (std::size_t section = 0; section < paper_.sections.size(); ++section) {
-    const PaperSection& paperSection = paper_.sections[section];
-    const QString fullScore =
-        toQString(*formatOneDecimal(paperSection.scale.fullScore, decimalSeparator_));
-    auto* score = label(name::sectionScore(section), geometry.sectionScore(section), fullScore,
-                        colour::kScoreText, colour::kCountCells, songFont(kLabelFontPixels, true));
-    score->setAccessibleDescription(toQString(paperSection.name) + QStringLiteral(" 得分"));
+    auto* score = makeLabel(this, name::sectionScore(section), geometry.sectionScore(section),
+                            toQString(state.sectionScores[section]), colour::kScoreText,
+                            colour::kCountCells, songFont(kLabelFontPixels, true));
+    score->setAccessibleDescription(toQString(paper_.sections[section].name) +
+                                    QStringLiteral(" 得分"));
     sectionScoreLabels_.push_back(score);
-    cells.sectionScores[section] = keepCell<LabelCell>(score);
   }
 
-  auto* total = label(QString::fromLatin1(name::kTotal), geometry.total(),
-                      toQString(formatWholeNumber(kFullTotal)), colour::kScoreText, colour::kFooter,
-                      songFont(kLargeFontPixels, true));
-  total->setAccessibleDescription(QStringLiteral("总分"));
-  totalLabel_ = total;
-  cells.total = keepCell<LabelCell>(total);
+  totalLabel_ =
+      makeLabel(this, QString::fromLatin1(name::kTotal), geometry.total(), toQString(state.total),
+                colour::kScoreText, colour::kFooter, songFont(kLargeFontPixels, true));
+  totalLabel_->setAccessibleDescription(QStringLiteral("总分"));
 
-  auto* caption = label(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
-                        QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
-                        colour::kFooter, songFont(kLargeFontPixels, true));
+  auto* caption = makeLabel(this, QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
+                            QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
+                            colour::kFooter, songFont(kLargeFontPixels, true));
   caption->setAccessibleName(caption->text());
+}
 
+void SheetView::buildRestoreButton() {
   restoreButton_ = new PictureButton(kRestoreFaceSize, drawRestoreFace, this);
   restoreButton_->setObjectName(QString::fromLatin1(name::kRestore));
-  restoreButton_->move(geometry.restoreButton().topLeft());
+  restoreButton_->move(TableGeometry(paper_).restoreButton().topLeft());
   restoreButton_->setAccessibleName(QStringLiteral("恢复"));
   restoreButton_->setAccessibleDescription(QStringLiteral("全部恢复为满分"));
   // The picture never takes the focus; the keyboard reaches it by its shortcut.
@@ -131,30 +122,32 @@ void SheetView::buildControls() {
   restoreButton_->setToolTip(
       QStringLiteral("全部恢复为满分 (%1)")
           .arg(restoreButton_->shortcut().toString(QKeySequence::NativeText)));
+}
 
+void SheetView::buildRows() {
+  // The labels first, then each count box with its spinner over its right edge.
+  const TableGeometry geometry(paper_);
+  const SheetState& state = sheet_.state();
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     const PaperRow& paperRow = paper_.rows[row];
     auto* wrong =
-        label(name::wrongCount(paper_, row), geometry.wrongCount(row),
-              toQString(fullMarksWrongCountText(paperRow)), colour::kScoreText, colour::kCountCells,
-              songFont(paperRow.selfEstimated ? kDefaultFontPixels : kLabelFontPixels));
+        makeLabel(this, name::wrongCount(paper_, row), geometry.wrongCount(row),
+                  toQString(state.wrongCounts[row]), colour::kScoreText, colour::kCountCells,
+                  songFont(paperRow.selfEstimated ? kDefaultFontPixels : kLabelFontPixels));
     wrong->setAccessibleDescription(toQString(paperRow.spokenTitle()) + QStringLiteral(" 错题数"));
     wrongCountLabels_.push_back(wrong);
-    cells.wrongCounts.push_back(keepCell<LabelCell>(wrong));
   }
 
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
-    const PaperRow& paperRow = paper_.rows[row];
-    const QString title = toQString(paperRow.spokenTitle());
+    const QString title = toQString(paper_.rows[row].spokenTitle());
 
     auto* box = new CountBoxEdit(this);
     box->setObjectName(name::countBox(paper_, row));
     box->setGeometry(geometry.countBox(row));
     useClassicStyle(box);
-    box->setText(toQString(formatWholeNumber(paperRow.form.rule.maximum)));
+    box->setText(toQString(state.counts[row]));
     box->setAccessibleName(title + QStringLiteral(" 正确题数"));
     countBoxes_.push_back(box);
-    cells.counts.push_back(keepCell<LineEditCountBox>(box));
 
     auto* spinner = new Spinner(this);
     spinner->setObjectName(name::spinner(paper_, row));
@@ -164,27 +157,22 @@ void SheetView::buildControls() {
     spinner->setAccessibleName(title + QStringLiteral(" 增减"));
     spinners_.push_back(spinner);
   }
+}
 
-  if (const auto taskRow = paper_.taskRow()) {
-    taskBox_ = new TaskBox(this);
-    taskBox_->setObjectName(QString::fromLatin1(name::kTaskBox));
-    taskBox_->setGeometry(geometry.taskBox(paper_.rowLine(*taskRow)));
-    useClassicStyle(taskBox_);
-    taskBox_->setFont(songFont(kLargeFontPixels, true));
-    for (const RowForm& form : paper_.taskForms) taskBox_->addItem(toQString(form.questionType));
-    taskBox_->setCurrentIndex(-1);
-    taskBox_->setEditText(toQString(paper_.taskForms.front().questionType));
-    taskBox_->setAccessibleName(toQString(paper_.rows[*taskRow].spokenTitle()) +
-                                QStringLiteral("题型"));
-    taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
-    taskBox_->hide();
-    cells.task = keepCell<ComboTextCell>(taskBox_);
-  }
-
-  sheet_ = std::make_unique<ScoreSheet>(paper_, cells, decimalSeparator_);
-  commands_ = std::make_unique<SheetCommands>(*sheet_, [this](std::size_t form) {
-    if (taskOverlay_) taskOverlay_->setVisible(form != 0);
-  });
+void SheetView::buildTaskBox() {
+  const auto taskRow = paper_.taskRow();
+  if (!taskRow) return;
+  taskBox_ = new TaskBox(this);
+  taskBox_->setObjectName(QString::fromLatin1(name::kTaskBox));
+  taskBox_->setGeometry(TableGeometry(paper_).taskBox(paper_.rowLine(*taskRow)));
+  useClassicStyle(taskBox_);
+  taskBox_->setFont(songFont(kLargeFontPixels, true));
+  for (const RowForm& form : paper_.taskForms) taskBox_->addItem(toQString(form.questionType));
+  taskBox_->setCurrentIndex(-1);
+  taskBox_->setEditText(toQString(sheet_.state().task));
+  taskBox_->setAccessibleName(toQString(paper_.rows[*taskRow].spokenTitle()) +
+                              QStringLiteral("题型"));
+  taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
 }
 
 void SheetView::applyTabOrder() {
@@ -197,29 +185,53 @@ void SheetView::applyTabOrder() {
 
 void SheetView::connectEvents() {
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
-    connect(countBoxes_[row], &QLineEdit::textChanged, this,
-            [this, row] { commands_->countChanged(row); });
-    connect(spinners_[row], &Spinner::upClicked, this, [this, row] { commands_->upClicked(row); });
-    connect(spinners_[row], &Spinner::downClicked, this,
-            [this, row] { commands_->downClicked(row); });
+    CountBoxEdit* box = countBoxes_[row];
+    connect(box, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+      if (!showing_) showChanges(sheet_.countEdited(row, text.toStdU16String()));
+    });
+    const auto up = [this, row] { showChanges(sheet_.stepUp(row)); };
+    const auto down = [this, row] { showChanges(sheet_.stepDown(row)); };
+    connect(spinners_[row], &Spinner::upClicked, this, up);
+    connect(spinners_[row], &Spinner::downClicked, this, down);
     // Up and Down, and the wheel, over a box step its row as its arrows do.
-    connect(countBoxes_[row], &CountBoxEdit::stepUpRequested, this,
-            [this, row] { commands_->upClicked(row); });
-    connect(countBoxes_[row], &CountBoxEdit::stepDownRequested, this,
-            [this, row] { commands_->downClicked(row); });
+    connect(box, &CountBoxEdit::stepUpRequested, this, up);
+    connect(box, &CountBoxEdit::stepDownRequested, this, down);
   }
-  if (taskBox_) connect(taskBox_, &TaskBox::taskPicked, this, [this] { commands_->taskPicked(); });
+  if (taskBox_) {
+    // Typed text raises nothing; the sheet keeps it for the next row that reads it.
+    connect(taskBox_, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { sheet_.taskEdited(text.toStdU16String()); });
+    connect(taskBox_, &TaskBox::taskPicked, this, [this] { showChanges(sheet_.taskPicked()); });
+  }
   connect(restoreButton_, &QAbstractButton::clicked, this, &SheetView::restore);
 }
 
-void SheetView::load() {
-  tablePicture_->move(0, 0);
-  tablePicture_->show();
-  if (taskBox_) taskBox_->show();
-  restore();
-}
+void SheetView::restore() { showChanges(sheet_.restore()); }
 
-void SheetView::restore() { commands_->restore(); }
+void SheetView::showChanges(const SheetChanges& changes) {
+  const SheetState& state = sheet_.state();
+  for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
+    if (changes.wrongCounts[row])
+      wrongCountLabels_[row]->setCaption(toQString(state.wrongCounts[row]));
+    CountBoxEdit* box = countBoxes_[row];
+    if (changes.counts[row]) {
+      const QString text = toQString(state.counts[row]);
+      if (box->text() != text) {
+        showing_ = true;
+        box->setText(text);
+        showing_ = false;
+      }
+    }
+    if (changes.caretsToEnd[row]) box->setCursorPosition(static_cast<int>(box->text().size()));
+  }
+  for (std::size_t section = 0; section < paper_.sections.size(); ++section) {
+    if (changes.sectionScores[section]) {
+      sectionScoreLabels_[section]->setCaption(toQString(state.sectionScores[section]));
+    }
+  }
+  if (changes.total) totalLabel_->setCaption(toQString(state.total));
+  if (changes.taskFormShown && taskOverlay_) taskOverlay_->setVisible(state.taskFormShown != 0);
+}
 
 void SheetView::fitFiguresToScale(qreal devicePixelRatio) {
   if (devicePixelRatio == figuresScale_) return;

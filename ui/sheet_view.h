@@ -1,16 +1,15 @@
 // One paper's table with its controls: the picture, and on each row a count
 // box, a spinner and a wrong-count label; the section scores, the total, the
 // task box where the paper has one, and the restore button. Everything is
-// built from the paper's description and wired to its score sheet.
+// built from the paper's description. The controls show the score sheet's
+// state and pass their events to it; the sheet says what to show anew.
 #pragma once
 
 #include <QWidget>
-#include <memory>
 #include <vector>
 
-#include "paper.h"
-#include "score_sheet.h"
-#include "sheet_commands.h"
+#include "calc/paper.h"
+#include "calc/score_sheet.h"
 
 namespace cet6::ui {
 
@@ -28,7 +27,7 @@ class SheetView : public QWidget {
   ~SheetView() override;
 
   const Paper& paper() const { return paper_; }
-  const ScoreSheet& sheet() const { return *sheet_; }
+  const ScoreSheet& sheet() const { return sheet_; }
   CountBoxEdit* countBox(std::size_t row) const { return countBoxes_[row]; }
 
   // Every row back to full marks, keeping the task.
@@ -37,15 +36,18 @@ class SheetView : public QWidget {
   void fitFiguresToScale(qreal devicePixelRatio);
 
  private:
-  void buildControls();
+  // The controls, created from the bottom of the stack up.
+  void buildTablePicture();
+  void buildScoreLabels();
+  void buildRestoreButton();
+  void buildRows();
+  void buildTaskBox();
   void applyTabOrder();
   void connectEvents();
-  void load();
-  template <typename Cell, typename Widget>
-  Cell* keepCell(Widget* widget);
+  // Writes what the sheet changed into the controls.
+  void showChanges(const SheetChanges& changes);
 
   const Paper& paper_;
-  char16_t decimalSeparator_;
   std::vector<CountBoxEdit*> countBoxes_;
   std::vector<Spinner*> spinners_;
   std::vector<CaptionLabel*> wrongCountLabels_;
@@ -57,9 +59,8 @@ class SheetView : public QWidget {
   PictureView* taskOverlay_ = nullptr;
   PictureButton* restoreButton_ = nullptr;
 
-  std::vector<std::unique_ptr<TextCell>> cells_;
-  std::unique_ptr<ScoreSheet> sheet_;
-  std::unique_ptr<SheetCommands> commands_;
+  ScoreSheet sheet_;
+  bool showing_ = false;  // a box's change while the sheet's own text is written
 };
 
 }  // namespace cet6::ui

@@ -1,4 +1,4 @@
-#include "spinner.h"
+#include "ui/spinner.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,7 +1,10 @@
-#include "table_geometry.h"
+#include "ui/table_geometry.h"
 
-#include "paper.h"
-#include "table_style.h"
+#include <algorithm>
+#include <string_view>
+
+#include "calc/paper.h"
+#include "ui/table_style.h"
 
 namespace cet6::ui {
 
@@ -21,24 +24,85 @@ TableGeometry::TableGeometry(const Paper& paper)
       height_(table::kBodyTop + lineCount_ * table::kLinePitch + table::kBandHeight +
               table::kFooterHeight + 1) {}
 
+namespace {
+
+// The original window's first and fourth listening rows sat a pixel off the
+// others, and its writing score a pixel higher; kept, so that it looks as it
+// always has.
+struct RowNudge {
+  std::string_view paper;
+  std::size_t section, place;  // the row's id, "1_4"
+  int pixels;
+};
+constexpr RowNudge kRowNudges[] = {{"cet6-2006", 1, 1, 1}, {"cet6-2006", 1, 4, -1}};
+
+struct ScoreNudge {
+  std::string_view paper;
+  Section section;
+  int pixels;
+};
+constexpr ScoreNudge kScoreNudges[] = {{"cet6-2006", Section::Writing, -1}};
+
+int rowNudge(const Paper& paper, std::size_t row) {
+  const std::size_t section = paper.sectionIndex(paper.rows[row].section) + 1;
+  const std::size_t place = paper.placeInSection(row);
+  const auto found = std::find_if(std::begin(kRowNudges), std::end(kRowNudges), [&](auto nudge) {
+    return nudge.paper == paper.id && nudge.section == section && nudge.place == place;
+  });
+  return found == std::end(kRowNudges) ? 0 : found->pixels;
+}
+
+int scoreNudge(const Paper& paper, std::size_t section) {
+  const auto found = std::find_if(std::begin(kScoreNudges), std::end(kScoreNudges), [&](auto n) {
+    return n.paper == paper.id && n.section == paper.sections[section].section;
+  });
+  return found == std::end(kScoreNudges) ? 0 : found->pixels;
+}
+
+}  // namespace
+
 QRect TableGeometry::countBox(std::size_t row) const {
-  const int top =
-      lineTop(paper_.rowLine(row)) + table::kCountBoxInset + paper_.rows[row].controlNudge;
-  return QRect(QPoint(table::kCountBoxX, top), table::kCountBoxSize);
+  const int top = lineTop(paper_.rowLine(row)) + table::kCountBoxInset + rowNudge(paper_, row);
+  return QRect(QPoint(kColumns[kColumnF].left + table::kCountBoxInColumn, top),
+               table::kCountBoxSize);
 }
 
 QRect TableGeometry::spinner(std::size_t row) const {
-  return QRect(QPoint(table::kSpinnerX, countBox(row).top()), table::kSpinnerSize);
+  const QRect box = countBox(row);
+  return QRect(QPoint(box.right() + 1 - table::kSpinnerOverlap, box.top()), table::kSpinnerSize);
 }
 
 QPoint TableGeometry::wrongCount(std::size_t row) const {
-  const int x = paper_.rows[row].selfEstimated ? table::kSelfEstimatedX : table::kWrongCountX;
-  return {x, countBox(row).top() + table::kLabelInset};
+  const int inColumn =
+      paper_.rows[row].selfEstimated ? table::kSelfEstimatedInColumn : table::kWrongCountInColumn;
+  return {kColumns[kColumnG].left + inColumn, countBox(row).top() + table::kLabelInset};
 }
 
 QPoint TableGeometry::sectionScore(std::size_t section) const {
-  return {table::kCountBoxX, lineTop(paper_.subtotalLine(section)) + table::kSectionScoreInset +
-                                 paper_.sections[section].scoreNudge};
+  return {kColumns[kColumnF].left + table::kCountBoxInColumn,
+          lineTop(paper_.subtotalLine(section)) + table::kSectionScoreInset +
+              scoreNudge(paper_, section)};
+}
+
+QPoint TableGeometry::totalCaption() const {
+  return QPoint(kColumns[kColumnF].left, footerTop()) + table::kTotalCaptionInFooter;
+}
+
+QPoint TableGeometry::total() const {
+  return QPoint(kColumns[kColumnG].left, footerTop()) + table::kTotalInFooter;
+}
+
+QRect TableGeometry::restoreButton() const {
+  return table::kRestoreInBand.translated(kColumns[kColumnG].left, bandTop());
+}
+
+QRect TableGeometry::taskBox(int line) const {
+  return table::kTaskBoxInLine.translated(kColumns[kColumnB].left + table::kTaskBoxInColumn,
+                                          lineTop(line));
+}
+
+QRect TableGeometry::taskOverlay(int line) const {
+  return QRect(QPoint(kColumns[kColumnC].left, lineTop(line)), table::kTaskOverlaySize);
 }
 
 }  // namespace cet6::ui

@@ -53,23 +53,24 @@ inline constexpr int kLinePitch = 30;     // 29 pixels of cell and one of grid
 inline constexpr int kBandHeight = 29;    // the empty band under the body
 inline constexpr int kFooterHeight = 37;  // above the bottom frame line
 
-// Controls on a row, relative to its table line's top.
-inline constexpr int kCountBoxX = 392, kCountBoxInset = 4;
+// Controls on a row: across, from the left of their column; down, from the
+// top of the row's table line.
+inline constexpr int kCountBoxInColumn = 14, kCountBoxInset = 4;  // column F
 inline constexpr QSize kCountBoxSize{40, 20};
-inline constexpr int kSpinnerX = 429;
+inline constexpr int kSpinnerOverlap = 3;  // the spinner covers the box's right edge
 inline constexpr QSize kSpinnerSize{17, 20};
-inline constexpr int kWrongCountX = 492, kSelfEstimatedX = 471;
+inline constexpr int kWrongCountInColumn = 28, kSelfEstimatedInColumn = 7;  // column G
 inline constexpr int kLabelInset = 4;  // below the count box's top
 inline constexpr int kSectionScoreInset = 7;
-inline constexpr QRect kTaskBoxInLine{56, 3, 105, 24};
+inline constexpr int kTaskBoxInColumn = 2;  // column B
+inline constexpr QRect kTaskBoxInLine{0, 3, 105, 24};
 inline constexpr QSize kTaskOverlaySize{159, 29};  // cells C and D
-// In the footer, relative to its top; in the empty band, to its top.
-inline constexpr QPoint kTotalCaptionInFooter{384, 11};
-inline constexpr QPoint kTotalInFooter{472, 11};
+// In the footer, from its top and the left of column F or G; the restore
+// button in the empty band, from the band's top and column G.
+inline constexpr QPoint kTotalCaptionInFooter{6, 11};  // column F
+inline constexpr QPoint kTotalInFooter{8, 11};         // column G
 inline constexpr QRect kLegendInFooter{51, 10, 158, 16};
-inline constexpr QRect kRestoreInBand{467, 2, 57, 25};
-// The table picture waits off the client area until the window loads.
-inline constexpr QPoint kPictureBeforeLoad{-488, -512};
+inline constexpr QRect kRestoreInBand{3, 2, 57, 25};  // column G
 }  // namespace table
 
 // The geometry of one paper's table.
@@ -90,15 +91,13 @@ class TableGeometry {
   QRect spinner(std::size_t row) const;
   QPoint wrongCount(std::size_t row) const;
   QPoint sectionScore(std::size_t section) const;
-  QPoint totalCaption() const { return QPoint(0, footerTop()) + table::kTotalCaptionInFooter; }
-  QPoint total() const { return QPoint(0, footerTop()) + table::kTotalInFooter; }
+  QPoint totalCaption() const;
+  QPoint total() const;
   QRect legend() const { return table::kLegendInFooter.translated(0, footerTop()); }
-  QRect restoreButton() const { return table::kRestoreInBand.translated(0, bandTop()); }
+  QRect restoreButton() const;
   // Over cell B of the task's row, and over its cells C and D.
-  QRect taskBox(int line) const { return table::kTaskBoxInLine.translated(0, lineTop(line)); }
-  QRect taskOverlay(int line) const {
-    return QRect(QPoint(kColumns[kColumnC].left, lineTop(line)), table::kTaskOverlaySize);
-  }
+  QRect taskBox(int line) const;
+  QRect taskOverlay(int line) const;
 
  private:
   const Paper& paper_;

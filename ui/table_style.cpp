@@ -1,4 +1,4 @@
-#include "table_style.h"
+#include "ui/table_style.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "task_box.h"
+#include "ui/task_box.h"
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
-#include "context_menus.h"
+#include "ui/context_menus.h"
 
 namespace cet6::ui {
 namespace {

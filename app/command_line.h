@@ -8,7 +8,7 @@ namespace cet6 {
 struct Paper;
 }
 
-namespace cet6::ui {
+namespace cet6::app {
 
 struct CommandLineChoice {
   const Paper* paper = nullptr;  // the paper to open; none when the program should stop
@@ -22,4 +22,4 @@ struct CommandLineChoice {
 // Reads the arguments, the program's name first. No --paper opens the default paper.
 CommandLineChoice readCommandLine(const QStringList& arguments);
 
-}  // namespace cet6::ui
+}  // namespace cet6::app

@@ -1,18 +1,18 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 
-#include "papers.h"
-#include "qt_text.h"
+#include "calc/papers.h"
+#include "ui/qt_text.h"
 
-namespace cet6::ui {
+namespace cet6::app {
 
 CommandLineChoice readCommandLine(const QStringList& arguments) {
   QStringList ids;
   QString list;
   for (const Paper* paper : allPapers()) {
     ids << QString::fromLatin1(paper->id);
-    list += QStringLiteral("\n  %1  %2").arg(ids.back(), -10).arg(toQString(paper->menuName));
+    list += QStringLiteral("\n  %1  %2").arg(ids.back(), -10).arg(ui::toQString(paper->menuName));
   }
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("英语四六级笔试估分 (710 分制)。\n试卷:") + list);
@@ -43,4 +43,4 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
               .arg(id, ids.join(QStringLiteral(", ")))};
 }
 
-}  // namespace cet6::ui
+}  // namespace cet6::app

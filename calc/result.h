@@ -1,0 +1,42 @@
+// A sheet's result as numbers: what the copied text, the saved picture and
+// any figure shown beside the total read, instead of the shown texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "calc/paper.h"
+
+namespace cet6 {
+
+class ScoreSheet;
+
+struct RowResult {
+  std::u16string_view title;  // the task's name on the task's row while a task applies
+  bool selfEstimated = false;
+  // Nothing where the shown text is not a count (the task's row under no task).
+  std::optional<std::int16_t> right;
+  std::optional<std::int16_t> wrong;  // nothing on a self-estimated row
+};
+
+struct Result {
+  const Paper* paper = nullptr;
+  std::vector<RowResult> rows;
+  // Each section's shown score in whole tenths; nothing where it shows "—".
+  std::array<std::optional<std::int32_t>, kSectionCount> sectionTenths;
+  std::optional<std::int16_t> total;  // as shown
+};
+
+Result resultOf(const ScoreSheet& sheet);
+
+// The total the calculator shows for these section scores: each as the double
+// nearest its shown text, added in the paper's order, rounded half to even.
+// (The exact decimal sum, rounded, differs from it for some reachable scores,
+// e.g. 101.5 + 104.3 + 82.9 + 55.8 = 344.5 shows 345.)
+std::optional<std::int16_t> totalOfTenths(
+    const std::array<std::optional<std::int32_t>, kSectionCount>& sectionTenths);
+
+}  // namespace cet6
