@@ -14,8 +14,6 @@
 namespace cet6 {
 namespace {
 
-std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
-
 // Walks every combination of counts 0..maximum of the given rules.
 template <typename Visit>
 void forEachCombination(const std::vector<int>& maxima, Visit visit) {
@@ -51,11 +49,12 @@ void checkSection(const Paper& paper, Section section, const std::u16string& tas
     std::vector<std::string> parts = {"248.5", "248.5", "106.5", "106.5"};
     parts[paper.sectionIndex(section)] = shown;
     const std::string total = *reference::Total(parts);
-    if (Narrow(testing::sectionText(sheet, section)) != shown ||
-        Narrow(sheet.state().total) != total) {
+    if (testing::utf8(testing::sectionText(sheet, section)) != shown ||
+        testing::utf8(sheet.state().total) != total) {
       if (++failures <= 5) {
-        ADD_FAILURE() << "raw " << raw << ": shows " << Narrow(testing::sectionText(sheet, section))
-                      << " / " << Narrow(sheet.state().total) << ", expected " << shown << " / "
+        ADD_FAILURE() << "raw " << raw << ": shows "
+                      << testing::utf8(testing::sectionText(sheet, section)) << " / "
+                      << testing::utf8(sheet.state().total) << ", expected " << shown << " / "
                       << total;
       }
     }

@@ -13,8 +13,6 @@ namespace {
 
 using testing::setCounts;
 
-std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
-
 class EveryPaper : public ::testing::TestWithParam<const Paper*> {};
 
 TEST_P(EveryPaper, RowsStandInSectionOrderAndAddUpToEachSectionsMaximum) {
@@ -34,8 +32,8 @@ TEST_P(EveryPaper, RowsStandInSectionOrderAndAddUpToEachSectionsMaximum) {
     for (const PaperRow& row : paper.rows) {
       if (row.section == s.section) raw += row.form.rule.maximum * row.form.rule.pointsPerItem;
     }
-    EXPECT_EQ(raw, s.scale.rawMaximum) << Narrow(s.name);
-    EXPECT_EQ(Narrow(s.printedRaw), std::to_string(static_cast<int>(s.scale.rawMaximum)));
+    EXPECT_EQ(raw, s.scale.rawMaximum) << testing::utf8(s.name);
+    EXPECT_EQ(testing::utf8(s.printedRaw), std::to_string(static_cast<int>(s.scale.rawMaximum)));
   }
   // Every other form of the task's row fills the section the same way.
   for (const RowForm& form : paper.taskForms) {
@@ -65,11 +63,7 @@ TEST_P(EveryPaper, ScoresFullMarksAndAllZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, EveryPaper, ::testing::ValuesIn(allPapers()),
-                         [](const auto& paper) {
-                           std::string id(paper.param->id);
-                           for (char& c : id) c = c == '-' ? '_' : c;
-                           return id;
-                         });
+                         testing::PaperName());
 
 TEST(Papers, AreFoundByTheirCommandLineNames) {
   EXPECT_EQ(paperById("cet6-2006"), &cet6Paper2006());

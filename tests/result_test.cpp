@@ -113,11 +113,7 @@ TEST_P(EveryReachableScore, TotalOfTheTenthsIsTheShownTotal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Papers, EveryReachableScore, ::testing::ValuesIn(allPapers()),
-                         [](const auto& paper) {
-                           std::string id(paper.param->id);
-                           for (char& c : id) c = c == '-' ? '_' : c;
-                           return id;
-                         });
+                         testing::PaperName());
 
 }  // namespace
 }  // namespace cet6

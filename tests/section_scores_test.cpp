@@ -152,11 +152,18 @@ TEST(SectionScore, CommaSeparatorIsWrittenAndReadBack) {
 
 // Row 3_1 is the one row that can be left holding anything (while no task is
 // in force). Scoring it outside its rule would show a score above the scale.
-class IntegratedRowFault : public ::testing::TestWithParam<std::u16string> {};
+struct FaultCase {
+  const char* name;
+  std::u16string text;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class IntegratedRowFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(IntegratedRowFault, ShowsNoScoreUntilTheNextValidComputation) {
   ScoreSheet sheet(cet6Paper2006());
-  sheet.state().counts[kTaskRow] = GetParam();
+  sheet.state().counts[kTaskRow] = GetParam().text;
   sheet.scoreSection(kIntegrated);
   EXPECT_EQ(sectionText(sheet, kIntegrated), kNoScoreText);
   EXPECT_EQ(sheet.state().total, kNoScoreText);
@@ -171,9 +178,14 @@ TEST_P(IntegratedRowFault, ShowsNoScoreUntilTheNextValidComputation) {
   EXPECT_EQ(sheet.state().total, u"694");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IntegratedRowFault,
-                         ::testing::Values(u"15", u"20", u"", u"abc", u"-1", u"7.0", u"32768",
-                                           u"99999999999", u"+", u"7 7"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntegratedRowFault,
+    ::testing::Values(FaultCase{"AboveErrorCorrection", u"15"}, FaultCase{"AboveBoth", u"20"},
+                      FaultCase{"Empty", u""}, FaultCase{"Letters", u"abc"},
+                      FaultCase{"Negative", u"-1"}, FaultCase{"Decimal", u"7.0"},
+                      FaultCase{"Beyond16Bits", u"32768"}, FaultCase{"Huge", u"99999999999"},
+                      FaultCase{"SignOnly", u"+"}, FaultCase{"TwoNumbers", u"7 7"}),
+    testing::CaseName());
 
 // Left holding another spelling of a whole number, the row is scored by it.
 TEST(SectionScore, Row31ReadsAnyWholeNumberSpelling) {
@@ -182,7 +194,7 @@ TEST(SectionScore, Row31ReadsAnyWholeNumberSpelling) {
     sheet.state().counts[kTaskRow] = text;
     sheet.scoreSection(kIntegrated);
     EXPECT_EQ(sectionText(sheet, kIntegrated), text == u"-0" ? u"61.0" : u"90.8")
-        << std::string(text.begin(), text.end());
+        << testing::utf8(text);
   }
 }
 

@@ -41,6 +41,8 @@ struct ChangeCase {
   int sectionsScored;  // twice when the rule rewrote the edited text
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
 class CountEdited : public SheetEvents, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(CountEdited, NormalisesTheBoxAndRescoresItsSection) {

@@ -25,6 +25,8 @@ struct PlacementCase {
   QPoint expected;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
 class FramePosition : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(FramePosition, CentresWhatFitsAndKeepsTheTitleBarOnScreen) {

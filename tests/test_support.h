@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,7 +13,32 @@
 #include "calc/papers.h"
 #include "calc/score_sheet.h"
 
+namespace cet6 {
+
+// Papers print as their command-line name in test names and messages.
+inline void PrintTo(const Paper* paper, std::ostream* os) { *os << paper->id; }
+
+}  // namespace cet6
+
 namespace cet6::testing {
+
+// UTF-8 for messages: "—" must not turn into a control character.
+inline std::string utf8(std::u16string_view text) {
+  std::string out;
+  for (char16_t c : text) {  // the sheet's texts lie in the basic plane
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
 
 // A row by its id, "3_1": its section's place and its own, both from 1.
 inline std::size_t rowById(const Paper& paper, std::string_view id) {
@@ -50,6 +76,16 @@ struct CaseName {
   template <typename Info>
   std::string operator()(const Info& info) const {
     return info.param.name;
+  }
+};
+
+// Names a case of a paper by its command-line name, "cet6_2006".
+struct PaperName {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    std::string id(info.param->id);
+    for (char& c : id) c = c == '-' ? '_' : c;
+    return id;
   }
 };
 

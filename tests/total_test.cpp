@@ -15,7 +15,7 @@ struct TotalCase {
 };
 
 void PrintTo(const TotalCase& c, std::ostream* os) {
-  for (const auto& text : c.sectionTexts) *os << std::string(text.begin(), text.end()) << ' ';
+  for (const auto& text : c.sectionTexts) *os << testing::utf8(text) << ' ';
 }
 
 class TotalCases : public ::testing::TestWithParam<TotalCase> {};
