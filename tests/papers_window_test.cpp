@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,35 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"UnknownOption", {"--version"}, nullptr, 2, "version"},
                       CommandLineCase{"StrayArgument", {"cet4"}, nullptr, 2, "cet4"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// The program itself, given a paper it cannot open: it answers before it opens
+// any display (it is given none here), on standard error, with exit status 2.
+TEST(Program, ABadPaperEndsWithStatus2AndSaysWhyOnStandardError) {
+  struct Case {
+    QStringList arguments;
+    const char* saying;
+  };
+  const Case cases[] = {
+      {{"--paper", "cet5"}, R"(Unknown paper "cet5")"},
+      {{"--paper"}, "--paper"},
+  };
+  QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    noDisplay.remove(QString::fromLatin1(name));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QProcess program;
+    program.setProcessEnvironment(noDisplay);
+    program.start(QStringLiteral(CET6_CALCULATOR_PATH), c.arguments);
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(errors.contains(QString::fromUtf8(c.saying))) << errors.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+  }
+}
 
 // A window of any paper, shown, found by its controls' names.
 class PaperWindow : public ::testing::Test {
