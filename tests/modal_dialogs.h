@@ -3,8 +3,12 @@
 // that opened them returns to the test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -59,5 +63,19 @@ class ModalAnswers {
   QPointer<QDialog> answered_;
   QTimer poll_;
 };
+
+// Types `path` into the file dialog's name field and saves.
+inline ModalAnswers::Answer typeIntoSaveDialog(const QString& path) {
+  return [path](QDialog* dialog) {
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (qobject_cast<QFileDialog*>(dialog) == nullptr || field == nullptr) {
+      ADD_FAILURE() << "expected the file dialog with its name field";
+      dialog->reject();
+      return;
+    }
+    field->setText(path);
+    dialog->accept();
+  };
+}
 
 }  // namespace cet6::testing

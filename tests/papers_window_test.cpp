@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,28 +301,13 @@ TEST_F(PaperWindow, SavesThePictureAtTheScreensPixelRatio) {
   EXPECT_FALSE(window_->savePicture(folder.filePath("missing/result.png")));
 }
 
-// Types the path of `name` in `folder` into the save dialog's name field and
-// saves.
-ModalAnswers::Answer saveAs(const QString& folder, const QString& name) {
-  return [path = QDir(folder).filePath(name)](QDialog* dialog) {
-    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (qobject_cast<QFileDialog*>(dialog) == nullptr || field == nullptr) {
-      ADD_FAILURE() << "expected the file dialog with its name field";
-      dialog->reject();
-      return;
-    }
-    field->setText(path);
-    dialog->accept();
-  };
-}
-
 TEST_F(PaperWindow, CtrlSSavesAPngUnderTheTypedNameWithItsSuffix) {
   open(cet6Paper2006());
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   for (auto [typed, saved] : {std::pair{"result", "result.png"}, {"table.png", "table.png"}}) {
     SCOPED_TRACE(typed);
-    EXPECT_EQ(pressCtrlS({saveAs(folder.path(), typed)}), QStringList{"QFileDialog"});
+    EXPECT_EQ(pressCtrlS({typeIntoSaveDialog(folder.filePath(typed))}), QStringList{"QFileDialog"});
     QImageReader picture(folder.filePath(saved));
     EXPECT_EQ(picture.format(), "png");
     EXPECT_EQ(picture.size(), QSize(530, 600));
@@ -338,12 +322,13 @@ TEST_F(PaperWindow, CtrlSNamesTheFileItCouldNotWrite) {
   // A folder stands where the typed name with its suffix would be written.
   ASSERT_TRUE(QDir(folder.path()).mkdir("result.png"));
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  const QStringList seen = pressCtrlS({saveAs(folder.path(), "result"), [&](QDialog* dialog) {
-                                         if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-                                           icon = box->icon();
-                                         }
-                                         dialog->accept();
-                                       }});
+  const QStringList seen =
+      pressCtrlS({typeIntoSaveDialog(folder.filePath("result")), [&](QDialog* dialog) {
+                    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                      icon = box->icon();
+                    }
+                    dialog->accept();
+                  }});
   ASSERT_EQ(seen.size(), 2) << seen.join(' ').toStdString();
   EXPECT_TRUE(seen[1].startsWith("QMessageBox ")) << seen[1].toStdString();
   EXPECT_TRUE(seen[1].contains(QDir::toNativeSeparators(folder.filePath("result.png"))))
