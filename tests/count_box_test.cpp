@@ -144,9 +144,9 @@ TEST_F(CountBox, ContextMenuUndoAndRedo) {
   EXPECT_EQ(text("lbl2_1"), "4");
 }
 
-// The Up and Down keys in a count box, and the wheel over it or its spinner,
-// step the row as the spinner's arrows do: one step a notch of 120, finer
-// deltas gathered until they make one, never past the bounds.
+// The Up and Down keys in a count box (the arrows or the keypad's), and the wheel over it or its
+// spinner, step the row as the spinner's arrows do: one step a notch of 120, finer deltas gathered
+// until they make one, never past the bounds.
 TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
   struct Step {
     const char* what;
@@ -160,6 +160,10 @@ TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
       {"Down key", [&] { QTest::keyClick(edit, Qt::Key_Down); }, "2", "1"},
       {"Up key", [&] { QTest::keyClick(edit, Qt::Key_Up); }, "3", "0"},
       {"Up key at the maximum", [&] { QTest::keyClick(edit, Qt::Key_Up); }, "3", "0"},
+      {"Down on the keypad", [&] { QTest::keyClick(edit, Qt::Key_Down, Qt::KeypadModifier); }, "2",
+       "1"},
+      {"Up on the keypad", [&] { QTest::keyClick(edit, Qt::Key_Up, Qt::KeypadModifier); }, "3",
+       "0"},
       {"wheel down a notch over the box", [&] { SendWheel(edit, -120); }, "2", "1"},
       {"half a notch", [&] { SendWheel(edit, -60); }, "2", "1"},
       {"another half", [&] { SendWheel(edit, -60); }, "1", "2"},

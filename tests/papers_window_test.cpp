@@ -6,16 +6,23 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/command_line.h"
 #include "calc/papers.h"
+#include "tests/modal_dialogs.h"
 #include "tests/window_fixture.h"
+#include "ui/control_names.h"
 #include "ui/main_window.h"
 #include "ui/spinner.h"
 
@@ -59,6 +66,35 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"UnknownOption", {"--version"}, nullptr, 2, "version"},
                       CommandLineCase{"StrayArgument", {"cet4"}, nullptr, 2, "cet4"}),
     [](const auto& c) { return std::string(c.param.name); });
+
+// The program itself, given a paper it cannot open: it answers before it opens
+// any display (it is given none here), on standard error, with exit status 2.
+TEST(Program, ABadPaperEndsWithStatus2AndSaysWhyOnStandardError) {
+  struct Case {
+    QStringList arguments;
+    const char* saying;
+  };
+  const Case cases[] = {
+      {{"--paper", "cet5"}, R"(Unknown paper "cet5")"},
+      {{"--paper"}, "--paper"},
+  };
+  QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    noDisplay.remove(QString::fromLatin1(name));
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QProcess program;
+    program.setProcessEnvironment(noDisplay);
+    program.start(QStringLiteral(CET6_CALCULATOR_PATH), c.arguments);
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(errors.contains(QString::fromUtf8(c.saying))) << errors.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+  }
+}
 
 // A window of any paper, shown, found by its controls' names.
 class PaperWindow : public ::testing::Test {
@@ -105,6 +141,17 @@ class PaperWindow : public ::testing::Test {
     ASSERT_NE(papers, nullptr);
     choose(papers, QString::fromStdU16String(std::u16string(paper.menuName)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Ctrl+S, answering the file dialog and whatever follows it.
+  QStringList pressCtrlS(std::deque<ModalAnswers::Answer> answers) {
+    // The shortcut works in the active window.
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ModalAnswers answering(std::move(answers));
+    QTest::keyClick(window_->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(answering.allAnswered()) << answering.seen().join(' ').toStdString();
+    return answering.seen();
   }
 
   std::unique_ptr<ui::MainWindow> window_;
@@ -252,6 +299,75 @@ TEST_F(PaperWindow, SavesThePictureAtTheScreensPixelRatio) {
   EXPECT_EQ(saved.size(), QSize(530, 510) * window_->devicePixelRatio());
   EXPECT_EQ(saved.pixelColor(3, 3).name(), "#b4ddfd");
   EXPECT_FALSE(window_->savePicture(folder.filePath("missing/result.png")));
+}
+
+TEST_F(PaperWindow, CtrlSSavesAPngUnderTheTypedNameWithItsSuffix) {
+  open(cet6Paper2006());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (auto [typed, saved] : {std::pair{"result", "result.png"}, {"table.png", "table.png"}}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(pressCtrlS({typeIntoSaveDialog(folder.filePath(typed))}), QStringList{"QFileDialog"});
+    QImageReader picture(folder.filePath(saved));
+    EXPECT_EQ(picture.format(), "png");
+    EXPECT_EQ(picture.size(), QSize(530, 600));
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"result.png", "table.png"}));
+}
+
+TEST_F(PaperWindow, CtrlSNamesTheFileItCouldNotWrite) {
+  open(cet6Paper2016());
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // A folder stands where the typed name with its suffix would be written.
+  ASSERT_TRUE(QDir(folder.path()).mkdir("result.png"));
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  const QStringList seen =
+      pressCtrlS({typeIntoSaveDialog(folder.filePath("result")), [&](QDialog* dialog) {
+                    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                      icon = box->icon();
+                    }
+                    dialog->accept();
+                  }});
+  ASSERT_EQ(seen.size(), 2) << seen.join(' ').toStdString();
+  EXPECT_TRUE(seen[1].startsWith("QMessageBox ")) << seen[1].toStdString();
+  EXPECT_TRUE(seen[1].contains(QDir::toNativeSeparators(folder.filePath("result.png"))))
+      << seen[1].toStdString();
+  EXPECT_EQ(icon, QMessageBox::Warning);
+}
+
+TEST_F(PaperWindow, ContextMenuHoldsThePaperTheResultAndThePicture) {
+  open(cet6Paper2006());
+  QPointer<QMenu> menu = rightClickTable();
+  ASSERT_NE(menu, nullptr);
+  QStringList entries;
+  for (QAction* action : menu->actions()) {
+    entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
+  }
+  EXPECT_EQ(entries,
+            QStringList({"试卷(&E)|", "复制成绩(&G)|Ctrl+Shift+C", "保存图片(&S)…|Ctrl+S"}));
+  QStringList papers;
+  for (QAction* action : menu->actions().front()->menu()->actions()) papers << action->text();
+  EXPECT_EQ(papers, QStringList({"六级（2006年起的旧题型）", "六级（2016年6月起）",
+                                 "四级（2016年6月起）"}));
+
+  // An access key picks its entry from the open menu.
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(menu, Qt::Key_G);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), window_->resultText());
+  EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+}
+
+TEST_F(PaperWindow, ChoosingThePaperShownAgainKeepsTheEntries) {
+  open(cet6Paper2006());
+  find<QLineEdit>(ui::name::countBox(u"1_1"))->setText("3");
+  find<QLineEdit>(ui::name::countBox(u"4_1"))->setText("9");
+  const QStringList before = scores();
+  ASSERT_NE(before, kFullMarks);
+  switchTo(cet6Paper2006());
+  EXPECT_EQ(text(ui::name::countBox(u"1_1")), "3");
+  EXPECT_EQ(text(ui::name::countBox(u"4_1")), "9");
+  EXPECT_EQ(scores(), before);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The window at the desktop scale this run is given (QT_SCALE_FACTOR): every
-// figure grows with the scale and bold stays bold.
+// figure grows with the scale, also in another paper, bold stays bold and is
+// struck twice, and a saved picture has the screen's pixel ratio.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "calc/papers.h"
+#include "tests/modal_dialogs.h"
+#include "ui/control_names.h"
 #include "ui/main_window.h"
 
 namespace cet6::testing {
@@ -47,19 +52,41 @@ class Scaled : public ::testing::Test {
     QWidget* widget = window_.findChild<QWidget*>(QString::fromLatin1(name));
     return QRect(widget->mapTo(&window_, QPoint(0, 0)), widget->size());
   }
+  // At 100 % the figures' digits stand 10 pixels tall.
+  void expectFiguresOfTheScale() {
+    const double expected = 10 * scale_;
+    const QRect box = place("txt1_2").adjusted(3, 3, -3, -3);  // inside the sunken frame
+    EXPECT_NEAR(inkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
+    EXPECT_NEAR(inkIn(shot_, place("lbl1_2"), scale_, 150).height, expected, 1.5) << "wrong count";
+    EXPECT_NEAR(inkIn(shot_, place("lbl1"), scale_, 150).height, expected, 1.5) << "section score";
+  }
 
   ui::MainWindow window_;
   qreal scale_ = 1;
   QImage shot_;
 };
 
-TEST_F(Scaled, FiguresGrowWithTheScale) {
-  // At 100 % the figures' digits stand 10 pixels tall.
-  const double expected = 10 * scale_;
-  const QRect box = place("txt1_2").adjusted(3, 3, -3, -3);  // inside the sunken frame
-  EXPECT_NEAR(inkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
-  EXPECT_NEAR(inkIn(shot_, place("lbl1_2"), scale_, 150).height, expected, 1.5) << "wrong count";
-  EXPECT_NEAR(inkIn(shot_, place("lbl1"), scale_, 150).height, expected, 1.5) << "section score";
+TEST_F(Scaled, FiguresGrowWithTheScale) { expectFiguresOfTheScale(); }
+
+// Another paper shown in place has its figures set for the scale as the first.
+TEST_F(Scaled, FiguresStayGrownInAnotherPaper) {
+  const auto figureFonts = [&] {
+    QList<int> sizes;
+    for (const QString& name : {ui::name::countBox(u"1_2"), ui::name::wrongCount(u"1_2"),
+                                ui::name::sectionScore(0), QString::fromLatin1(ui::name::kTotal)}) {
+      sizes << window_.findChild<QWidget*>(name)->font().pixelSize();
+    }
+    return sizes;
+  };
+  const QList<int> first = figureFonts();
+  for (const Paper* paper : {&cet4Paper2016(), &cet6Paper2006()}) {
+    SCOPED_TRACE(paper->id);
+    window_.setPaper(*paper);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(figureFonts(), first);
+    shot_ = window_.grab().toImage();
+    expectFiguresOfTheScale();
+  }
 }
 
 TEST_F(Scaled, SectionScoresStayBold) {
@@ -80,6 +107,69 @@ TEST_F(Scaled, SectionScoresStayBold) {
   const int bold = inkIn(shot_, place("lbl1"), scale_, 200).pixels;
   const int thin = inkIn(plain, place("lbl1"), scale_, 200).pixels;
   EXPECT_GT(bold, thin * 3 / 2) << bold << " against " << thin;
+}
+
+// Pixels of a picture that differ clearly from its background.
+int inkPixels(const QImage& image, const QColor& background) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      const int difference = std::max({std::abs(colour.red() - background.red()),
+                                       std::abs(colour.green() - background.green()),
+                                       std::abs(colour.blue() - background.blue())});
+      if (difference > 96) ++ink;
+    }
+  }
+  return ink;
+}
+
+// Scaled up, the bold captions (the section scores, the total and its
+// caption) are struck a second time beside the first, as bold bitmaps are
+// drawn: each carries clearly more ink than its text drawn once in its font.
+TEST_F(Scaled, BoldCaptionsAreStruckTwice) {
+  if (scale_ == 1) GTEST_SKIP() << "at 100 % bold comes from the face's own bold bitmaps";
+  QStringList names;
+  for (std::size_t section = 0; section < kSectionCount; ++section) {
+    names << ui::name::sectionScore(section);
+  }
+  names << QString::fromLatin1(ui::name::kTotal) << QString::fromLatin1(ui::name::kTotalCaption);
+  for (const QString& name : names) {
+    auto* label = window_.findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name.toStdString();
+    ASSERT_TRUE(label->font().bold()) << name.toStdString();
+    const QImage shown = label->grab().toImage();
+    const QColor background = label->palette().color(QPalette::Window);
+    QImage once(shown.size(), QImage::Format_RGB32);
+    once.setDevicePixelRatio(shown.devicePixelRatio());
+    once.fill(background);
+    QPainter painter(&once);
+    painter.setFont(label->font());
+    painter.setPen(label->palette().color(QPalette::WindowText));
+    painter.drawText(label->contentsRect(), static_cast<int>(label->alignment()), label->text());
+    painter.end();
+    const int struck = inkPixels(shown, background);
+    const int single = inkPixels(once, background);
+    EXPECT_GE(struck, single * 6 / 5)
+        << name.toStdString() << ": " << struck << " against " << single;
+  }
+}
+
+// Ctrl+S saves the table drawn at the screen's pixel ratio, not enlarged
+// from 100 %: its title band is the one the window shows.
+TEST_F(Scaled, CtrlSSavesThePictureAtTheScreensPixelRatio) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath(QStringLiteral("table.png"));
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  ModalAnswers answering({typeIntoSaveDialog(path)});
+  QTest::keyClick(window_.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(answering.allAnswered()) << answering.seen().join(' ').toStdString();
+  const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(saved.size(), window_.size() * scale_);
+  const QRect titleBand(QPoint(0, 0), QSize(window_.width(), 44) * scale_);
+  EXPECT_EQ(saved.copy(titleBand), shot_.convertToFormat(QImage::Format_RGB32).copy(titleBand));
 }
 
 }  // namespace

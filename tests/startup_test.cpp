@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <memory>
 
@@ -88,6 +90,23 @@ TEST(TitleFrame, FollowsThePaperShownInside) {
   EXPECT_EQ(frame.size(), window->size() + around);
   EXPECT_EQ(frame.windowTitle(), window->windowTitle());
   EXPECT_TRUE(frame.windowTitle().contains(QStringLiteral("四级")));
+}
+
+TEST(TitleFrame, MinimiseButtonMinimisesTheWindow) {
+  auto* window = new ui::MainWindow(cet6Paper2006());
+  ui::TitleFrame frame(window);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QToolButton* minimise = nullptr;
+  for (auto* button : frame.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    if (button->accessibleName() == QStringLiteral("最小化")) minimise = button;
+  }
+  ASSERT_NE(minimise, nullptr);
+  ASSERT_FALSE(frame.isMinimized());
+  QTest::mouseClick(minimise, Qt::LeftButton);
+  EXPECT_TRUE(frame.isMinimized());
+  EXPECT_TRUE(frame.windowHandle()->windowStates().testFlag(Qt::WindowMinimized));
+  EXPECT_TRUE(frame.isVisible());  // minimised, not closed
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The task box, row 3_1 under each task and under none, and the restore button.
+#include <QApplication>
+#include <QClipboard>
+
 #include "tests/wheel_event.h"
 #include "tests/window_fixture.h"
+#include "ui/control_names.h"
 
 namespace cet6::testing {
 namespace {
@@ -33,6 +37,28 @@ TEST_F(TaskAndRestore, PickingClozeShowsTheOverlayAndFillsRow31) {
   EXPECT_FALSE(control("imgBD")->isVisible());
   EXPECT_EQ(box("3_1")->text(), "10");
   EXPECT_EQ(text("lbl3_1"), "0");
+}
+
+// The copied result calls row 3_1 by the task in force, as the table does.
+TEST_F(TaskAndRestore, CopiedResultNamesTheTaskInForce) {
+  const struct {
+    const char* task;  // picked from the list; none: as the window opens
+    const char* line;
+  } steps[] = {
+      {nullptr, "  短文改错：对 10，错 0\n"},
+      {"完形填空", "  完形填空：对 16，错 4\n"},
+  };
+  auto* row31 = window_.findChild<QLineEdit*>(ui::name::countBox(u"3_1"));
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.line);
+    if (step.task) pickTask(QString::fromUtf8(step.task));
+    if (step.task) row31->setText("16");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(row31, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QString::fromUtf8(step.line))) << copied.toStdString();
+    EXPECT_FALSE(copied.contains(QStringLiteral("综合第一题"))) << copied.toStdString();
+  }
 }
 
 TEST_F(TaskAndRestore, PickingTheTaskInForceStillResetsRow31Only) {

@@ -1,8 +1,13 @@
 // The window as it opens: its frame, its controls, its pictures.
 #include <QAccessible>
 #include <QImage>
+#include <QPainter>
 
+#include "calc/papers.h"
 #include "tests/window_fixture.h"
+#include "ui/control_names.h"
+#include "ui/table_geometry.h"
+#include "ui/table_style.h"
 
 namespace cet6::testing {
 namespace {
@@ -144,6 +149,54 @@ TEST_F(WindowLayout, ClozeOverlayCoversCellsCAndDOfRow31) {
   EXPECT_EQ(after.copy(164, 383, 159, 29) == before.copy(164, 383, 159, 29), false);
   EXPECT_EQ(after.copy(0, 0, 530, 382), before.copy(0, 0, 530, 382));
   EXPECT_EQ(after.copy(324, 383, 50, 29), before.copy(324, 383, 50, 29));  // row total stays
+}
+
+// A cell of column D as it looks with `text` printed alone in it.
+QImage columnDCell(const QSize& size, const QString& text) {
+  QImage cell(size, QImage::Format_RGB32);
+  cell.fill(ui::kColumns[ui::kColumnD].background);
+  QPainter painter(&cell);
+  QFont font = ui::songFont(ui::kCellFontPixels);
+  font.setStyleStrategy(ui::textStrategy(1));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+  return cell;
+}
+
+// Column D (题数) prints each counted row's maximum, the count its box shows
+// at full marks, on every paper and under each task; a self-estimated row
+// prints 1 there.
+TEST_F(WindowLayout, ColumnDPrintsEachRowsMaximum) {
+  const auto expectColumnD = [&](const Paper& paper) {
+    const QImage shot = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const ui::TableGeometry geometry(paper);
+    for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+      const int line = paper.rowLine(row);
+      const QRect cell =
+          ui::kColumns[ui::kColumnD].cell(geometry.lineTop(line), geometry.lineBottom(line));
+      const bool selfEstimated =
+          window_.findChild<QLabel*>(ui::name::wrongCount(paper, row))->text() == "(自估分)";
+      const QString maximum =
+          selfEstimated ? QStringLiteral("1")
+                        : window_.findChild<QLineEdit*>(ui::name::countBox(paper, row))->text();
+      EXPECT_EQ(shot.copy(cell), columnDCell(cell.size(), maximum))
+          << "row " << ui::name::rowId(paper, row).toStdString() << " should print "
+          << maximum.toStdString();
+    }
+  };
+  for (const Paper* paper : allPapers()) {
+    SCOPED_TRACE(paper->id);
+    window_.setPaper(*paper);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectColumnD(*paper);
+    if (!paper->taskRow()) continue;
+    for (const QString& task : {QStringLiteral("完形填空"), QStringLiteral("短文改错")}) {
+      SCOPED_TRACE(task.toStdString());
+      pickTask(task);
+      expectColumnD(*paper);
+    }
+  }
 }
 
 TEST_F(WindowLayout, ScreenReadersCanNameEveryControl) {
