@@ -33,9 +33,9 @@ inline QString wrongCount(const Paper& paper, std::size_t row) {
   return QStringLiteral("lbl") + rowId(paper, row);
 }
 // The same names from a row's id, as tests and tools spell rows: "3_1".
-inline QString countBox(QStringView rowId) { return QStringLiteral("txt") + rowId; }
-inline QString spinner(QStringView rowId) { return QStringLiteral("ud") + rowId; }
-inline QString wrongCount(QStringView rowId) { return QStringLiteral("lbl") + rowId; }
+inline QString countBox(QStringView rowId) { return QStringLiteral("txt").append(rowId); }
+inline QString spinner(QStringView rowId) { return QStringLiteral("ud").append(rowId); }
+inline QString wrongCount(QStringView rowId) { return QStringLiteral("lbl").append(rowId); }
 inline QString sectionScore(std::size_t section) {
   return QStringLiteral("lbl%1").arg(section + 1);
 }
