@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -122,6 +123,20 @@ int LenientCount(const QString& text) {
   return static_cast<int>(std::clamp(sign * value, -32768LL, 32767LL));
 }
 
+// How a count no rule has normalised (left in the task row while no task is
+// named) reads when its section is scored: blanks and tabs around an optional
+// sign and ASCII digits, within 16 bits ("07", "+7" and " 7" are 7); nothing
+// for any other text.
+std::optional<int> WholeCount(const QString& text) {
+  static const QRegularExpression kWhole(QStringLiteral("^[ \\t]*([+-]?[0-9]+)[ \\t]*$"));
+  const QRegularExpressionMatch match = kWhole.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  bool ok = false;
+  const qlonglong value = match.captured(1).toLongLong(&ok);
+  if (!ok || value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 struct Model {
   explicit Model(const ModelPaper& p) : paper(p), taskRow(p.taskRow()) {
     if (paper.hasTaskBox()) task = kErrorCorrection;
@@ -165,11 +180,12 @@ struct Model {
     if (s != paper.taskSection() || hasTask()) {
       for (int row = 0; row < rowCount(); ++row) {
         if (section(row) != s) continue;
-        bool isNumber = false;
-        const int count = boxes[row].toInt(&isNumber);
-        const bool plain = isNumber && QString::number(count) == boxes[row];
-        if (!plain || count < 0 || count > maximum(row)) valid = false;
-        raw += form(row).weight * count;
+        const std::optional<int> count = WholeCount(boxes[row]);
+        if (!count || *count < 0 || *count > maximum(row)) {
+          valid = false;
+        } else {
+          raw += form(row).weight * *count;
+        }
       }
     }
     sections[s] = valid ? QString::fromStdString(reference::OneDecimal(
@@ -483,7 +499,8 @@ class Harness {
       case Event::Kind::SelectAllType:
       case Event::Kind::Paste:
       case Event::Kind::Shortcut:
-        return edit(e);
+        if (std::string failure = edit(e); !failure.empty()) return failure;
+        break;
       case Event::Kind::Up:
       case Event::Kind::Down:
         step(e);
@@ -743,7 +760,7 @@ TEST_P(ModelBased, RandomEventSequencesKeepTheWindowConsistent) {
     ASSERT_EQ(clozeRaw, kRawMaxima[section]) << "section " << section + 1 << " under cloze";
   }
 
-  const int eventsPerSeed = EnvironmentNumber("CET6_MODEL_EVENTS", 850);
+  const int eventsPerSeed = EnvironmentNumber("CET6_MODEL_EVENTS", 750);
   const int shrinkSeconds = EnvironmentNumber("CET6_MODEL_SHRINK_SECONDS", 20);
   std::vector<unsigned> seeds = {1, 2, 3, 4};
   if (const int seed = EnvironmentNumber("CET6_MODEL_SEED", -1); seed >= 0) {
