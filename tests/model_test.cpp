@@ -1,23 +1,28 @@
-// Seeded random sequences of user events on the real window, each checked
-// against a model of what the calculator must show, written apart from the
-// program. A failure prints its seed and the shortest event sequence found
-// that still fails.
+// Seeded random sequences of user events on the real window of every paper,
+// each checked against a model of what the calculator must show, written apart
+// from the program. A failure prints its seed and the shortest event sequence
+// found that still fails.
 //
 // CET6_MODEL_EVENTS sets the events per seed (the long run sets hundreds of
-// thousands); CET6_MODEL_SEED runs one seed only; CET6_MODEL_SHRINK_SECONDS
-// bounds the search for a shorter failing sequence (20 s unless set).
+// thousands); CET6_MODEL_SEED runs one seed only, on every paper;
+// CET6_MODEL_SHRINK_SECONDS bounds the search for a shorter failing sequence
+// (20 s unless set).
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <random>
 #include <sstream>
 
+#include "calc/papers.h"
 #include "tests/reference_scoring.h"
 #include "tests/wheel_event.h"
 #include "tests/window_fixture.h"
+#include "ui/control_names.h"
 
 namespace cet6::testing {
 namespace {
@@ -29,20 +34,70 @@ const QString kCloze = QStringLiteral("完形填空");
 const QString kNoScore = QStringLiteral("—");
 const QString kSelfEstimated = QStringLiteral("(自估分)");
 
+// A row's count limit and the raw points of each item.
+struct Form {
+  int maximum;
+  double weight;
+};
+
 struct ModelRow {
-  const char* id;
-  int section;
-  int maximum, clozeMaximum;  // the latter differs for row 3_1 only
-  double weight, clozeWeight;
+  const char* id;  // its section's place and its own place there, both from 1
+  Form form;
+  std::optional<Form> cloze;  // the task row's form while the task box names 完形填空
+  bool selfEstimated;
+
+  int section() const { return id[0] - '1'; }
 };
-const ModelRow kModelRows[11] = {
-    {"1_1", 0, 8, 8, 1, 1},     {"1_2", 0, 7, 7, 1, 1},       {"1_3", 0, 10, 10, 1, 1},
-    {"1_4", 0, 8, 8, 0.5, 0.5}, {"1_5", 0, 3, 3, 2, 2},       {"2_1", 1, 10, 10, 1, 1},
-    {"2_2", 1, 5, 5, 2, 2},     {"2_3", 1, 10, 10, 1.5, 1.5}, {"3_1", 2, 10, 20, 1, 0.5},
-    {"3_2", 2, 5, 5, 1, 1},     {"4_1", 3, 15, 15, 1, 1},
+
+ModelRow Counted(const char* id, int items, double weight) {
+  return {id, {items, weight}, std::nullopt, false};
+}
+// Translation and the essay: the candidate's own estimate, 0 to 15.
+ModelRow Estimated(const char* id) { return {id, {15, 1}, std::nullopt, true}; }
+ModelRow TaskRow(const char* id, Form errorCorrection, Form cloze) {
+  return {id, errorCorrection, cloze, false};
+}
+
+// A paper as it is published, written here apart from the program's own
+// description of it; `open` only hands the window its paper.
+struct ModelPaper {
+  const char* name;
+  const Paper& (*open)();
+  std::vector<ModelRow> rows;
+
+  // The row the task box governs, or -1 on a paper without one.
+  int taskRow() const {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].cloze) return static_cast<int>(row);
+    }
+    return -1;
+  }
+  int taskSection() const { return taskRow() < 0 ? -1 : row(taskRow()).section(); }
+  bool hasTaskBox() const { return taskRow() >= 0; }
+  int rowCount() const { return static_cast<int>(rows.size()); }
+  const ModelRow& row(int index) const { return rows[static_cast<std::size_t>(index)]; }
 };
-constexpr int kTaskRow = 8, kWritingRow = 10;
+
+void PrintTo(const ModelPaper& paper, std::ostream* os) { *os << paper.name; }
+
+const ModelPaper kModelPapers[] = {
+    {"Band6Of2006",
+     cet6Paper2006,
+     {Counted("1_1", 8, 1), Counted("1_2", 7, 1), Counted("1_3", 10, 1), Counted("1_4", 8, 0.5),
+      Counted("1_5", 3, 2), Counted("2_1", 10, 1), Counted("2_2", 5, 2), Counted("2_3", 10, 1.5),
+      TaskRow("3_1", {10, 1}, {20, 0.5}), Counted("3_2", 5, 1), Estimated("4_1")}},
+    {"Band6Since2016",
+     cet6Paper2016,
+     {Counted("1_1", 8, 1), Counted("1_2", 7, 1), Counted("1_3", 10, 2), Counted("2_1", 10, 0.5),
+      Counted("2_2", 10, 1), Counted("2_3", 10, 2), Estimated("3_1"), Estimated("4_1")}},
+    {"Band4Since2016",
+     cet4Paper2016,
+     {Counted("1_1", 7, 1), Counted("1_2", 8, 1), Counted("1_3", 10, 2), Counted("2_1", 10, 0.5),
+      Counted("2_2", 10, 1), Counted("2_3", 10, 2), Estimated("3_1"), Estimated("4_1")}},
+};
+
 const char* const kFullSectionTexts[4] = {"248.5", "248.5", "106.5", "106.5"};
+const double kRawMaxima[4] = {35, 35, 15, 15};
 
 // How a count box's text reads as a number: blanks around it ignored,
 // full-width digits and signs as ASCII, the leading signed digits, saturating
@@ -68,45 +123,74 @@ int LenientCount(const QString& text) {
   return static_cast<int>(std::clamp(sign * value, -32768LL, 32767LL));
 }
 
+// How a count no rule has normalised (left in the task row while no task is
+// named) reads when its section is scored: blanks and tabs around an optional
+// sign and ASCII digits, within 16 bits ("07", "+7" and " 7" are 7); nothing
+// for any other text.
+std::optional<int> WholeCount(const QString& text) {
+  static const QRegularExpression kWhole(QStringLiteral("^[ \\t]*([+-]?[0-9]+)[ \\t]*$"));
+  const QRegularExpressionMatch match = kWhole.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  bool ok = false;
+  const qlonglong value = match.captured(1).toLongLong(&ok);
+  if (!ok || value < -32768 || value > 32767) return std::nullopt;
+  return static_cast<int>(value);
+}
+
 struct Model {
-  QString task = kErrorCorrection;
-  QString boxes[11] = {"8", "7", "10", "8", "3", "10", "5", "10", "10", "5", "15"};
-  QString labels[11] = {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", kSelfEstimated};
+  explicit Model(const ModelPaper& p) : paper(p), taskRow(p.taskRow()) {
+    if (paper.hasTaskBox()) task = kErrorCorrection;
+    for (int row = 0; row < paper.rowCount(); ++row) {
+      boxes << QString::number(maximum(row));
+      labels << wrongCount(row, maximum(row));
+    }
+  }
+
+  const ModelPaper& paper;
+  const int taskRow;
+  QString task;  // the task box's text; none without a task box
+  QStringList boxes, labels;
   QString sections[4] = {"248.5", "248.5", "106.5", "106.5"};
   QString total = "710";
   bool overlay = false;
 
   bool hasTask() const { return task == kErrorCorrection || task == kCloze; }
-  bool hasRule(int row) const { return row != kTaskRow || hasTask(); }
-  int maximum(int row) const {
-    return task == kCloze ? kModelRows[row].clozeMaximum : kModelRows[row].maximum;
+  bool hasRule(int row) const { return row != taskRow || hasTask(); }
+  Form form(int row) const {
+    const ModelRow& r = paper.row(row);
+    return task == kCloze && r.cloze ? *r.cloze : r.form;
   }
-  double weight(int row) const {
-    return task == kCloze ? kModelRows[row].clozeWeight : kModelRows[row].weight;
+  int maximum(int row) const { return form(row).maximum; }
+  int section(int row) const { return paper.row(row).section(); }
+  int rowCount() const { return paper.rowCount(); }
+  QString wrongCount(int row, int count) const {
+    return paper.row(row).selfEstimated ? kSelfEstimated : QString::number(maximum(row) - count);
   }
 
   void showCount(int row, int count) {
     const int clamped = std::clamp(count, 0, maximum(row));
     boxes[row] = QString::number(clamped);
-    labels[row] = row == kWritingRow ? kSelfEstimated : QString::number(maximum(row) - clamped);
+    labels[row] = wrongCount(row, clamped);
   }
 
-  void rescore(int section) {
+  void rescore(int s) {
     double raw = 0;
     bool valid = true;
-    if (section != 2 || hasTask()) {
-      for (int row = 0; row < 11; ++row) {
-        if (kModelRows[row].section != section) continue;
-        bool isNumber = false;
-        const int count = boxes[row].toInt(&isNumber);
-        const bool plain = isNumber && QString::number(count) == boxes[row];
-        if (!plain || count < 0 || count > maximum(row)) valid = false;
-        raw += weight(row) * count;
+    // Without a task named, the task row's section scores as if empty.
+    if (s != paper.taskSection() || hasTask()) {
+      for (int row = 0; row < rowCount(); ++row) {
+        if (section(row) != s) continue;
+        const std::optional<int> count = WholeCount(boxes[row]);
+        if (!count || *count < 0 || *count > maximum(row)) {
+          valid = false;
+        } else {
+          raw += form(row).weight * *count;
+        }
       }
     }
-    sections[section] = valid ? QString::fromStdString(reference::OneDecimal(
-                                    reference::Score(reference::SectionConstants(section), raw)))
-                              : kNoScore;
+    sections[s] = valid ? QString::fromStdString(reference::OneDecimal(
+                              reference::Score(reference::SectionConstants(s), raw)))
+                        : kNoScore;
     retotal();
   }
 
@@ -124,7 +208,7 @@ struct Model {
     } else {
       boxes[row] = raw;
     }
-    rescore(kModelRows[row].section);
+    rescore(section(row));
   }
 
   void step(int row, int by) {
@@ -132,29 +216,29 @@ struct Model {
       const int count = LenientCount(boxes[row]);
       showCount(row, by > 0 ? std::min(count + 1, maximum(row)) : std::max(count - 1, 0));
     }
-    rescore(kModelRows[row].section);
+    rescore(section(row));
   }
 
   void pick(const QString& picked) {
     task = picked;
     overlay = picked == kCloze;
-    showCount(kTaskRow, maximum(kTaskRow));
-    rescore(2);
+    showCount(taskRow, maximum(taskRow));
+    rescore(paper.taskSection());
   }
 
   void restore() {
-    for (int section = 0; section < 4; ++section) {
-      sections[section] = kFullSectionTexts[section];
+    for (int s = 0; s < 4; ++s) {
+      sections[s] = kFullSectionTexts[s];
       bool anyChanged = false;
-      for (int row = 0; row < 11; ++row) {
-        if (kModelRows[row].section != section) continue;
-        labels[row] = row == kWritingRow ? kSelfEstimated : QStringLiteral("0");
+      for (int row = 0; row < rowCount(); ++row) {
+        if (section(row) != s) continue;
+        labels[row] = wrongCount(row, maximum(row));
         if (!hasRule(row)) continue;
         const QString full = QString::number(maximum(row));
         anyChanged = anyChanged || boxes[row] != full;
         boxes[row] = full;
       }
-      if (anyChanged) rescore(section);
+      if (anyChanged) rescore(s);
     }
     retotal();
   }
@@ -234,7 +318,7 @@ const char* RouteName(Event::Route route) {
   return "?";
 }
 
-std::string Describe(const Event& e) {
+std::string Describe(const ModelPaper& paper, const Event& e) {
   std::ostringstream out;
   out << KindName(e.kind);
   if (e.kind == Event::Kind::Shortcut) {
@@ -242,7 +326,7 @@ std::string Describe(const Event& e) {
   } else if (!e.text.isNull()) {
     out << " \"" << e.text.left(40).toStdString() << "\"";
   }
-  if (e.onRow()) out << " row " << kModelRows[e.row].id;
+  if (e.onRow()) out << " row " << paper.row(e.row).id;
   if (e.isEdit()) out << " caret " << e.caret << (e.selectAll ? " all" : "");
   if (e.kind == Event::Kind::Up || e.kind == Event::Kind::Down) out << " " << RouteName(e.route);
   return out.str();
@@ -250,11 +334,17 @@ std::string Describe(const Event& e) {
 
 class EventSource {
  public:
-  explicit EventSource(unsigned seed) : random_(seed) {}
+  EventSource(const ModelPaper& paper, unsigned seed) : paper_(paper), random_(seed) {
+    for (int row = 0; row < paper.rowCount(); ++row) {
+      if (paper.row(row).section() == paper.taskSection()) taskSectionRows_.push_back(row);
+    }
+  }
 
   Event next() {
     Event e;
-    const int roll = below(100);
+    // Task picks and typed task text (rolls 85 to 95) only where there is a task box.
+    int roll = below(paper_.hasTaskBox() ? 100 : 89);
+    if (!paper_.hasTaskBox() && roll >= 85) roll += 11;
     using Kind = Event::Kind;
     e.kind = roll < 28   ? Kind::Type
              : roll < 38 ? Kind::Backspace
@@ -267,8 +357,15 @@ class EventSource {
              : roll < 91 ? Kind::Pick
              : roll < 96 ? Kind::TypeTask
                          : Kind::Restore;
-    // Half the row events land on the integrated section, where the task matters.
-    e.row = below(2) == 0 ? 8 + below(2) : below(11);
+    // With a task box, half the row events land on its section, where the task matters.
+    const int rows = paper_.rowCount();
+    if (taskSectionRows_.empty()) {
+      e.row = below(rows);
+    } else {
+      const int sectionRows = static_cast<int>(taskSectionRows_.size());
+      e.row = below(2) == 0 ? taskSectionRows_[static_cast<std::size_t>(below(sectionRows))]
+                            : below(rows);
+    }
     e.caret = below(6);
     e.selectAll = below(2) == 0;
     e.route = static_cast<Event::Route>(below(5));
@@ -339,6 +436,8 @@ class EventSource {
     return kTexts.at(below(static_cast<int>(kTexts.size())));
   }
 
+  const ModelPaper& paper_;
+  std::vector<int> taskSectionRows_;
   std::mt19937 random_;
 };
 
@@ -351,23 +450,48 @@ void SendDelete(QWidget* widget) {
 
 class Harness {
  public:
-  Harness() {
+  // The window opens on `openedFirst`, when given, and is then switched to the
+  // paper under test, as the context menu does.
+  Harness(const ModelPaper& paper, const Paper* openedFirst)
+      : paper_(paper), window_(openedFirst ? *openedFirst : paper.open()), model_(paper) {
     window_.show();
-    for (int row = 0; row < 11; ++row) {
-      boxes_[row] = window_.findChild<QLineEdit*>(QStringLiteral("txt") + kModelRows[row].id);
-      labels_[row] = window_.findChild<QLabel*>(QStringLiteral("lbl") + kModelRows[row].id);
-      spinners_[row] = window_.findChild<ui::Spinner*>(QStringLiteral("ud") + kModelRows[row].id);
+    if (openedFirst) {
+      window_.setPaper(paper.open());
+      // The first paper's controls leave at the next deferred deletion.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    int rowsIn[4] = {};
+    for (int row = 0; row < paper.rowCount(); ++row) {
+      const QString id = QString::fromLatin1(paper.row(row).id);
+      boxes_ << find<QLineEdit>(ui::name::countBox(id));
+      labels_ << find<QLabel>(ui::name::wrongCount(id));
+      spinners_ << find<ui::Spinner>(ui::name::spinner(id));
+      ++rowsIn[paper.row(row).section()];
     }
     for (int section = 0; section < 4; ++section) {
-      sections_[section] = window_.findChild<QLabel*>(QStringLiteral("lbl%1").arg(section + 1));
+      const QString after = QStringLiteral("%1_%2").arg(section + 1).arg(rowsIn[section] + 1);
+      if (window_.findChild<QLineEdit*>(ui::name::countBox(after))) {
+        problems_ += "a row " + after.toStdString() + " the paper does not have; ";
+      }
+      sections_[section] = find<QLabel>(ui::name::sectionScore(static_cast<std::size_t>(section)));
     }
-    total_ = window_.findChild<QLabel*>(QStringLiteral("lblScore"));
-    task_ = window_.findChild<QComboBox*>(QStringLiteral("cmb"));
-    overlay_ = window_.findChild<QWidget*>(QStringLiteral("imgBD"));
+    total_ = find<QLabel>(QString::fromLatin1(ui::name::kTotal));
+    restore_ = find<QWidget>(QString::fromLatin1(ui::name::kRestore));
+    if (paper.hasTaskBox()) {
+      task_ = find<QComboBox>(QString::fromLatin1(ui::name::kTaskBox));
+      overlay_ = find<QWidget>(QString::fromLatin1(ui::name::kTaskOverlay));
+    } else if (window_.findChild<QComboBox*>(QString::fromLatin1(ui::name::kTaskBox)) ||
+               window_.findChild<QWidget*>(QString::fromLatin1(ui::name::kTaskOverlay))) {
+      problems_ += "a task box on a paper without one; ";
+    }
   }
+
+  // What the window shows before any event, checked as after one.
+  std::string check() { return problems_.empty() ? compare() : problems_; }
 
   // Runs the event; returns what went wrong, or an empty string.
   std::string apply(const Event& e) {
+    if (!problems_.empty()) return problems_;
     switch (e.kind) {
       case Event::Kind::Type:
       case Event::Kind::Backspace:
@@ -375,7 +499,8 @@ class Harness {
       case Event::Kind::SelectAllType:
       case Event::Kind::Paste:
       case Event::Kind::Shortcut:
-        return edit(e);
+        if (std::string failure = edit(e); !failure.empty()) return failure;
+        break;
       case Event::Kind::Up:
       case Event::Kind::Down:
         step(e);
@@ -387,7 +512,7 @@ class Harness {
         typeTask(e.text);
         break;
       case Event::Kind::Restore:
-        QTest::mouseClick(window_.findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton);
+        QTest::mouseClick(restore_, Qt::LeftButton);
         model_.restore();
         break;
     }
@@ -516,18 +641,20 @@ class Harness {
             << modelled.toStdString() << "\"; ";
       }
     };
-    for (int row = 0; row < 11; ++row) {
-      expect(kModelRows[row].id, boxes_[row]->text(), model_.boxes[row]);
-      expect(qPrintable(QStringLiteral("label ") + kModelRows[row].id), labels_[row]->text(),
-             model_.labels[row]);
+    for (int row = 0; row < paper_.rowCount(); ++row) {
+      const std::string id = paper_.row(row).id;
+      expect(id.c_str(), boxes_[row]->text(), model_.boxes[row]);
+      expect(("label " + id).c_str(), labels_[row]->text(), model_.labels[row]);
     }
     for (int section = 0; section < 4; ++section) {
       expect(qPrintable(QStringLiteral("section %1").arg(section + 1)), sections_[section]->text(),
              model_.sections[section]);
     }
     expect("total", total_->text(), model_.total);
-    expect("task box", task_->currentText(), model_.task);
-    if (overlay_->isVisible() != model_.overlay) out << "overlay visibility; ";
+    if (task_) {
+      expect("task box", task_->currentText(), model_.task);
+      if (overlay_->isVisible() != model_.overlay) out << "overlay visibility; ";
+    }
 
     // The total always agrees with the shown sections.
     std::vector<std::string> shown;
@@ -538,21 +665,39 @@ class Harness {
     return out.str();
   }
 
+  // The control of this name; a missing one is recorded as a problem.
+  template <typename Widget>
+  Widget* find(const QString& name) {
+    auto* widget = window_.findChild<Widget*>(name);
+    if (!widget) problems_ += "no control " + name.toStdString() + "; ";
+    return widget;
+  }
+
+  const ModelPaper& paper_;
   ui::MainWindow window_;
   Model model_;
-  QLineEdit* boxes_[11];
-  QLabel* labels_[11];
-  ui::Spinner* spinners_[11];
-  QLabel* sections_[4];
-  QLabel* total_;
-  QComboBox* task_;
-  QWidget* overlay_;
+  std::string problems_;  // controls missing or out of place
+  QList<QLineEdit*> boxes_;
+  QList<QLabel*> labels_;
+  QList<ui::Spinner*> spinners_;
+  QLabel* sections_[4] = {};
+  QLabel* total_ = nullptr;
+  QWidget* restore_ = nullptr;
+  QComboBox* task_ = nullptr;  // only on a paper with a task box
+  QWidget* overlay_ = nullptr;
+};
+
+// How a run's window is opened: on its paper, or on another one first and
+// then switched to it.
+struct Opening {
+  const ModelPaper& paper;
+  const Paper* openedFirst;
 };
 
 // Replays events on a fresh window; the index of the first failing one and
 // its message, or -1.
-std::pair<int, std::string> Replay(const std::vector<Event>& events) {
-  Harness harness;
+std::pair<int, std::string> Replay(const Opening& opening, const std::vector<Event>& events) {
+  Harness harness(opening.paper, opening.openedFirst);
   for (std::size_t i = 0; i < events.size(); ++i) {
     std::string failure = harness.apply(events[i]);
     if (!failure.empty()) return {static_cast<int>(i), failure};
@@ -571,7 +716,7 @@ struct Shrunk {
 // first failure each time: halves first, then quarters, and so on down to
 // single events. Replaying a long sequence takes seconds, so it stops once
 // `seconds` have passed and returns the shortest sequence found by then.
-Shrunk Shrink(std::vector<Event> events, int seconds) {
+Shrunk Shrink(const Opening& opening, std::vector<Event> events, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   for (std::size_t run = std::max<std::size_t>(events.size() / 2, 1);; run = (run + 1) / 2) {
     for (std::size_t start = 0; start < events.size();) {
@@ -580,7 +725,7 @@ Shrunk Shrink(std::vector<Event> events, int seconds) {
       const auto first = shorter.begin() + static_cast<std::ptrdiff_t>(start);
       shorter.erase(first,
                     first + static_cast<std::ptrdiff_t>(std::min(run, events.size() - start)));
-      const int failedAt = Replay(shorter).first;
+      const int failedAt = Replay(opening, shorter).first;
       if (failedAt >= 0) {
         shorter.resize(static_cast<std::size_t>(failedAt) + 1);
         events = std::move(shorter);
@@ -598,32 +743,59 @@ int EnvironmentNumber(const char* name, int fallback) {
   return ok ? value : fallback;
 }
 
-TEST(ModelBased, RandomEventSequencesKeepTheWindowConsistent) {
-  const int eventsPerSeed = EnvironmentNumber("CET6_MODEL_EVENTS", 1500);
+class ModelBased : public ::testing::TestWithParam<ModelPaper> {};
+
+TEST_P(ModelBased, RandomEventSequencesKeepTheWindowConsistent) {
+  const ModelPaper& paper = GetParam();
+  // The table as written: each section's rows fill its raw maximum, under either task.
+  for (int section = 0; section < 4; ++section) {
+    double raw = 0, clozeRaw = 0;
+    for (const ModelRow& row : paper.rows) {
+      if (row.section() != section) continue;
+      raw += row.form.maximum * row.form.weight;
+      const Form cloze = row.cloze.value_or(row.form);
+      clozeRaw += cloze.maximum * cloze.weight;
+    }
+    ASSERT_EQ(raw, kRawMaxima[section]) << "section " << section + 1;
+    ASSERT_EQ(clozeRaw, kRawMaxima[section]) << "section " << section + 1 << " under cloze";
+  }
+
+  const int eventsPerSeed = EnvironmentNumber("CET6_MODEL_EVENTS", 750);
   const int shrinkSeconds = EnvironmentNumber("CET6_MODEL_SHRINK_SECONDS", 20);
   std::vector<unsigned> seeds = {1, 2, 3, 4};
   if (const int seed = EnvironmentNumber("CET6_MODEL_SEED", -1); seed >= 0) {
     seeds = {static_cast<unsigned>(seed)};
   }
   for (unsigned seed : seeds) {
-    EventSource source(seed);
-    Harness harness;
+    // Even seeds reach the paper by switching from another one.
+    const Paper& other = &paper.open() == &cet6Paper2006() ? cet4Paper2016() : cet6Paper2006();
+    const Opening opening{paper, seed % 2 == 0 ? &other : nullptr};
+    const std::string how = opening.openedFirst ? " (switched to from another paper)" : "";
+    EventSource source(paper, seed);
+    Harness harness(paper, opening.openedFirst);
+    if (const std::string failure = harness.check(); !failure.empty()) {
+      FAIL() << "seed " << seed << how << ", as opened: " << failure;
+    }
     std::vector<Event> events;
     for (int i = 0; i < eventsPerSeed; ++i) {
       events.push_back(source.next());
       const std::string failure = harness.apply(events.back());
       if (failure.empty()) continue;
       std::ostringstream report;
-      report << "seed " << seed << ", event " << i << ": " << failure;
-      const Shrunk shortest = Shrink(events, shrinkSeconds);
+      report << "seed " << seed << how << ", event " << i << ": " << failure;
+      const Shrunk shortest = Shrink(opening, events, shrinkSeconds);
       report << (shortest.finished ? "\nshortest failing sequence:"
                                    : "\nshortest failing sequence found before the time limit:");
-      for (const Event& e : shortest.events) report << "\n  " << Describe(e);
-      report << "\n  -> " << Replay(shortest.events).second;
+      for (const Event& e : shortest.events) report << "\n  " << Describe(paper, e);
+      report << "\n  -> " << Replay(opening, shortest.events).second;
       FAIL() << report.str();
     }
   }
 }
+
+// An empty prefix keeps the names under ModelBased.*: ModelBased.Random…/Band4Since2016.
+INSTANTIATE_TEST_SUITE_P(, ModelBased, ::testing::ValuesIn(kModelPapers),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace cet6::testing
