@@ -58,10 +58,10 @@ TEST(ChineseFontNotice, NamesTheDebianPackageOnlyWhenNoFaceCoversChinese) {
 QString undoText() { return QCoreApplication::translate("QLineEdit", "&Undo"); }
 
 TEST(QtTranslations, ChineseLocaleTranslatesQtsOwnTexts) {
+  // The test command installs them; a machine without them must not pass quietly.
   const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  if (!QFileInfo::exists(path + QLatin1String("/qtbase_zh_CN.qm"))) {
-    GTEST_SKIP() << "Qt's Chinese translations are not installed (qt6-translations-l10n)";
-  }
+  ASSERT_TRUE(QFileInfo::exists(path + QLatin1String("/qtbase_zh_CN.qm")))
+      << "Qt's Chinese translations are not installed (qt6-translations-l10n)";
   const std::unique_ptr<QTranslator> translator(
       installQtTranslations(QLocale(QLocale::Chinese, QLocale::China)));
   ASSERT_NE(translator, nullptr);

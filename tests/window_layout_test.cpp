@@ -43,7 +43,7 @@ TEST_F(WindowLayout, CannotBeResizedOrMaximised) {
   EXPECT_FALSE(window_.windowIcon().isNull());
 }
 
-// The original form's control table, at 15 twips to the pixel.
+// Where every control of the original 2006 window lies, in pixels at 100 %.
 TEST_F(WindowLayout, EveryControlLiesWhereTheFormPutsIt) {
   struct Place {
     const char* name;

@@ -57,6 +57,22 @@ bool isUserInput(QEvent::Type type) {
   }
 }
 
+// The name of a standard editing action: Qt names them from 6.5 on; before,
+// it is known by its text, which opens with QLineEdit's own translated caption.
+QString standardActionName(const QAction& action) {
+  if (!action.objectName().isEmpty()) return action.objectName();
+  const struct {
+    const char* caption;
+    const char* name;
+  } kCaptions[] = {{"&Undo", "edit-undo"}, {"&Redo", "edit-redo"}, {"&Paste", "edit-paste"}};
+  for (const auto& known : kCaptions) {
+    if (action.text().startsWith(QCoreApplication::translate("QLineEdit", known.caption))) {
+      return QString::fromLatin1(known.name);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 CountBoxEdit::CountBoxEdit(QWidget* parent) : QLineEdit(parent) {
@@ -176,28 +192,21 @@ void CountBoxEdit::step(int steps) {
 
 void CountBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
   // The standard menu, with Undo and Redo stepping through the shown counts
-  // and Paste pasting as the keys do. Its actions are known by their text,
-  // which opens with QLineEdit's own (translated) caption.
+  // and Paste pasting as the keys do.
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  auto opensWith = [](const QAction* action, const char* caption) {
-    return action->text().startsWith(QCoreApplication::translate("QLineEdit", caption));
-  };
   for (QAction* action : menu->actions()) {
-    if (opensWith(action, "&Undo")) {
-      action->setObjectName(QStringLiteral("edit-undo"));
+    const QString name = standardActionName(*action);
+    if (name == QLatin1String("edit-undo")) {
       action->setEnabled(canUndoCount());
-    } else if (opensWith(action, "&Redo")) {
-      action->setObjectName(QStringLiteral("edit-redo"));
+    } else if (name == QLatin1String("edit-redo")) {
       action->setEnabled(canRedoCount());
-    } else if (opensWith(action, "&Paste")) {
-      action->setObjectName(QStringLiteral("edit-paste"));
-    } else {
+    } else if (name != QLatin1String("edit-paste")) {
       continue;
     }
+    action->setObjectName(name);
     disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this, action] {
-      const QString name = action->objectName();
+    connect(action, &QAction::triggered, this, [this, name] {
       if (name == QLatin1String("edit-undo")) {
         undoCount();
       } else if (name == QLatin1String("edit-redo")) {
