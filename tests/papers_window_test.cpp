@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Program, ABadPaperEndsWithStatus2AndSaysWhyOnStandardError) {
   struct Case {
     QStringList arguments;
-    const char* saying;
+    const char* saying = nullptr;
   };
   const Case cases[] = {
       {{"--paper", "cet5"}, R"(Unknown paper "cet5")"},

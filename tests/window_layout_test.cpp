@@ -46,7 +46,7 @@ TEST_F(WindowLayout, CannotBeResizedOrMaximised) {
 // Where every control of the original 2006 window lies, in pixels at 100 %.
 TEST_F(WindowLayout, EveryControlLiesWhereTheFormPutsIt) {
   struct Place {
-    const char* name;
+    const char* name = nullptr;
     QRect geometry;
   };
   const Place places[] = {
