@@ -49,7 +49,7 @@ TEST_F(CountBox, TakesNoInputMethod) {
   committed.setCommitString(QStringLiteral("你3"));
   QApplication::sendEvent(box("1_1"), &committed);
   EXPECT_EQ(box("1_1")->text(), "3");
-  EXPECT_EQ(text("lbl1_1"), "5");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "5");
 }
 
 // Presses the platform's keys for a standard action (Ctrl+Z for undo; for
@@ -78,7 +78,7 @@ TEST_F(CountBox, UndoAndRedoStepThroughTheShownCounts) {
   QSignalSpy changes(edit, &QLineEdit::textChanged);
   PressUndo(edit);
   EXPECT_EQ(edit->text(), "4");
-  EXPECT_EQ(text("lbl1_1"), "4");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "4");
   EXPECT_EQ(changes.count(), 1);
   PressUndo(edit);
   PressUndo(edit);
@@ -91,8 +91,8 @@ TEST_F(CountBox, UndoAndRedoStepThroughTheShownCounts) {
   EXPECT_EQ(edit->text(), "5");
   PressRedo(edit);
   EXPECT_EQ(edit->text(), "4");
-  EXPECT_EQ(text("lbl1_1"), "4");
-  EXPECT_EQ(text("lbl1"), "215.9");  // listening raw 31
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "4");
+  EXPECT_EQ(text(name::sectionScore(0)), "215.9");  // listening raw 31
 
   // A new count drops what could have been redone.
   typeText(edit, "1");  // "41" becomes "8"
@@ -136,12 +136,12 @@ TEST_F(CountBox, ContextMenuUndoAndRedo) {
 
   menuAction("edit-undo", true);
   EXPECT_EQ(edit->text(), "10");
-  EXPECT_EQ(text("lbl2_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"2_1")), "0");
   EXPECT_FALSE(menuAction("edit-undo"));
   EXPECT_TRUE(menuAction("edit-redo"));
   menuAction("edit-redo", true);
   EXPECT_EQ(edit->text(), "6");
-  EXPECT_EQ(text("lbl2_1"), "4");
+  EXPECT_EQ(text(name::wrongCount(u"2_1")), "4");
 }
 
 // The Up and Down keys in a count box (the arrows or the keypad's), and the wheel over it or its
@@ -182,10 +182,10 @@ TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
     SCOPED_TRACE(step.what);
     step.act();
     EXPECT_EQ(edit->text(), step.shown);
-    EXPECT_EQ(text("lbl1_5"), step.wrongCount);
+    EXPECT_EQ(text(name::wrongCount(u"1_5")), step.wrongCount);
   }
-  EXPECT_EQ(text("lbl1"), "215.9");  // listening raw 31
-  EXPECT_EQ(text("lblScore"), "677");
+  EXPECT_EQ(text(name::sectionScore(0)), "215.9");  // listening raw 31
+  EXPECT_EQ(text(name::kTotal), "677");
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ class PaperWindow : public ::testing::Test {
     return label ? label->text() : QStringLiteral("<none>");
   }
   QStringList scores() {
-    return {text("lbl1"), text("lbl2"), text("lbl3"), text("lbl4"), text("lblScore")};
+    return {text(name::sectionScore(0)), text(name::sectionScore(1)), text(name::sectionScore(2)),
+            text(name::sectionScore(3)), text(name::kTotal)};
   }
   // Right-clicks the table through the window system, as a mouse does.
   QMenu* rightClickTable() {
@@ -163,19 +164,19 @@ TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
   EXPECT_TRUE(window_->windowTitle().contains("六级")) << window_->windowTitle().toStdString();
   EXPECT_TRUE(window_->windowTitle().contains("2016"));
   EXPECT_EQ(window_->size(), QSize(530, 510));  // twelve table lines
-  EXPECT_EQ(find("img")->geometry(), QRect(0, 0, 530, 510));
+  EXPECT_EQ(find(name::kTable)->geometry(), QRect(0, 0, 530, 510));
   for (const char* id : {"1_1", "1_2", "1_3", "2_1", "2_2", "2_3", "3_1", "4_1"}) {
     EXPECT_NE(find(QStringLiteral("txt") + id), nullptr) << id;
     EXPECT_NE(find(QStringLiteral("ud") + id), nullptr) << id;
   }
-  EXPECT_EQ(find("txt1_4"), nullptr);
-  EXPECT_EQ(find("cmb"), nullptr);
-  EXPECT_EQ(find("imgBD"), nullptr);
-  EXPECT_EQ(text("txt1_3"), "10");
-  EXPECT_EQ(text("lbl3_1"), "(自估分)");
-  EXPECT_EQ(text("lbl4_1"), "(自估分)");
+  EXPECT_EQ(find(name::countBox(u"1_4")), nullptr);
+  EXPECT_EQ(find(name::kTaskBox), nullptr);
+  EXPECT_EQ(find(name::kTaskOverlay), nullptr);
+  EXPECT_EQ(text(name::countBox(u"1_3")), "10");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "(自估分)");
+  EXPECT_EQ(text(name::wrongCount(u"4_1")), "(自估分)");
   EXPECT_EQ(scores(), kFullMarks);
-  EXPECT_EQ(QApplication::focusWidget(), find("txt1_1"));
+  EXPECT_EQ(QApplication::focusWidget(), find(name::countBox(u"1_1")));
 
   // The worked example, typed and stepped as a candidate would.
   for (auto [id, count] : {std::pair{"1_1", "6"},
@@ -189,42 +190,42 @@ TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
     typeText(find(QStringLiteral("txt") + id), QString::fromLatin1(count));
   }
   for (int i = 0; i < 5; ++i) {
-    QTest::mouseClick(find<ui::Spinner>("ud4_1")->downButton(), Qt::LeftButton);
+    QTest::mouseClick(find<ui::Spinner>(name::spinner(u"4_1"))->downButton(), Qt::LeftButton);
   }
-  EXPECT_EQ(text("lbl1_3"), "3");
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
   EXPECT_EQ(scores(), QStringList({"172.2", "167.9", "75.0", "80.3", "495"}));
 }
 
 TEST_F(PaperWindow, Band4ListeningRowsHaveTheirOwnMaxima) {
   open(cet4Paper2016());
   EXPECT_TRUE(window_->windowTitle().contains("四级"));
-  EXPECT_EQ(text("txt1_1"), "7");
-  EXPECT_EQ(text("txt1_2"), "8");
-  find<QLineEdit>("txt1_1")->setText("9");
-  EXPECT_EQ(text("txt1_1"), "7");
-  QTest::mouseClick(find<ui::Spinner>("ud1_3")->downButton(), Qt::LeftButton);
-  EXPECT_EQ(text("lbl1_3"), "1");
-  EXPECT_EQ(text("lbl1"), "232.2");  // raw 33
+  EXPECT_EQ(text(name::countBox(u"1_1")), "7");
+  EXPECT_EQ(text(name::countBox(u"1_2")), "8");
+  find<QLineEdit>(name::countBox(u"1_1"))->setText("9");
+  EXPECT_EQ(text(name::countBox(u"1_1")), "7");
+  QTest::mouseClick(find<ui::Spinner>(name::spinner(u"1_3"))->downButton(), Qt::LeftButton);
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "1");
+  EXPECT_EQ(text(name::sectionScore(0)), "232.2");  // raw 33
 }
 
 TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
   open(cet6Paper2006());
-  find<QLineEdit>("txt1_1")->setText("3");
+  find<QLineEdit>(name::countBox(u"1_1"))->setText("3");
   ui::MainWindow* before = window_.get();
   switchTo(cet4Paper2016());
   EXPECT_EQ(window_.get(), before);
   EXPECT_EQ(&window_->paper(), &cet4Paper2016());
   EXPECT_TRUE(window_->windowTitle().contains("四级"));
   EXPECT_EQ(window_->size(), QSize(530, 510));
-  EXPECT_EQ(text("txt1_1"), "7");
-  EXPECT_EQ(find("cmb"), nullptr);
+  EXPECT_EQ(text(name::countBox(u"1_1")), "7");
+  EXPECT_EQ(find(name::kTaskBox), nullptr);
   EXPECT_EQ(scores(), kFullMarks);
-  EXPECT_EQ(QApplication::focusWidget(), find("txt1_1"));
+  EXPECT_EQ(QApplication::focusWidget(), find(name::countBox(u"1_1")));
 
   switchTo(cet6Paper2006());
   EXPECT_EQ(window_->size(), QSize(530, 600));
-  EXPECT_EQ(text("txt1_1"), "8");
-  EXPECT_NE(find("cmb"), nullptr);
+  EXPECT_EQ(text(name::countBox(u"1_1")), "8");
+  EXPECT_NE(find(name::kTaskBox), nullptr);
   EXPECT_EQ(window_->windowTitle(), "Orlenta英语六级算分器(710分)");
 }
 
@@ -240,7 +241,7 @@ TEST_F(PaperWindow, ASwitchToATallerPaperKeepsTheWindowOnTheScreen) {
 
 TEST_F(PaperWindow, TheTaskBoxMenuOffersThePapersToo) {
   open(cet6Paper2006());
-  QWidget* field = find<QComboBox>("cmb")->lineEdit();
+  QWidget* field = find<QComboBox>(name::kTaskBox)->lineEdit();
   field->setFocus();
   QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -255,23 +256,24 @@ TEST_F(PaperWindow, ShiftF10OpensTheMenuFromTheKeyboard) {
   open(cet6Paper2016());
   // From a spinner, which has no menu of its own, and from a count box,
   // whose editing menu carries the window's entries too.
-  for (const char* focus : {"ud1_1", "txt1_1"}) {
+  for (const QString& focus : {name::spinner(u"1_1"), name::countBox(u"1_1")}) {
     find(focus)->setFocus();
     QTest::keyClick(find(focus), Qt::Key_F10, Qt::ShiftModifier);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << focus;
+    ASSERT_NE(menu, nullptr) << focus.toStdString();
     QStringList entries;
     for (QAction* action : menu->actions()) entries << action->text();
-    EXPECT_TRUE(entries.contains("试卷(&E)")) << focus << ": " << entries.join(' ').toStdString();
+    EXPECT_TRUE(entries.contains("试卷(&E)"))
+        << focus.toStdString() << ": " << entries.join(' ').toStdString();
     menu->close();
   }
 }
 
 TEST_F(PaperWindow, CopiesTheResultAsPlainText) {
   open(cet6Paper2016());
-  find<QLineEdit>("txt1_3")->setText("7");
-  find<QLineEdit>("txt4_1")->setText("10");
-  QTest::keyClick(find("txt1_1"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  find<QLineEdit>(name::countBox(u"1_3"))->setText("7");
+  find<QLineEdit>(name::countBox(u"4_1"))->setText("10");
+  QTest::keyClick(find(name::countBox(u"1_1")), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             "六级（2016年6月起） 估分\n"
             "听力理解 199.5\n"

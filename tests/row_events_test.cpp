@@ -19,7 +19,7 @@ TEST_F(RowEvents, TypedDigitThatTheClampChanges) {
   QSignalSpy changes(box("1_1"), &QLineEdit::textChanged);
   typeBehind("1_1", "9");
   EXPECT_EQ(box("1_1")->text(), "8");
-  EXPECT_EQ(text("lbl1_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "0");
   EXPECT_EQ(box("1_1")->cursorPosition(), 1);
   EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "106.5", "106.5", "710"}));
@@ -30,10 +30,10 @@ TEST_F(RowEvents, EmptiedBoxShowsZero) {
   box("1_1")->setCursorPosition(1);
   QTest::keyClick(box("1_1"), Qt::Key_Backspace);
   EXPECT_EQ(box("1_1")->text(), "0");
-  EXPECT_EQ(text("lbl1_1"), "8");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "8");
   EXPECT_EQ(box("1_1")->cursorPosition(), 1);
   EXPECT_EQ(changes.count(), 2);
-  EXPECT_EQ(text("lbl1"), "183.2");  // listening raw 27
+  EXPECT_EQ(text(name::sectionScore(0)), "183.2");  // listening raw 27
 }
 
 TEST_F(RowEvents, TypedDigitThatStands) {
@@ -41,7 +41,7 @@ TEST_F(RowEvents, TypedDigitThatStands) {
   QSignalSpy changes(box("1_3"), &QLineEdit::textChanged);
   typeBehind("1_3", "0");
   EXPECT_EQ(box("1_3")->text(), "10");
-  EXPECT_EQ(text("lbl1_3"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "0");
   EXPECT_EQ(box("1_3")->cursorPosition(), 2);
   EXPECT_EQ(changes.count(), 1);
 }
@@ -50,7 +50,7 @@ TEST_F(RowEvents, LeadingZeroIsDroppedAndDigitInFrontIsClamped) {
   box("1_1")->setText("0");
   typeBehind("1_1", "5");
   EXPECT_EQ(box("1_1")->text(), "5");
-  EXPECT_EQ(text("lbl1_1"), "3");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "3");
 
   box("1_1")->setText("8");
   box("1_1")->setCursorPosition(0);
@@ -63,46 +63,46 @@ TEST_F(RowEvents, SpinnerStepsAndStopsAtTheBounds) {
   QSignalSpy changes(box("1_1"), &QLineEdit::textChanged);
   clickDown("1_1");
   EXPECT_EQ(box("1_1")->text(), "7");
-  EXPECT_EQ(text("lbl1_1"), "1");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "1");
   EXPECT_EQ(changes.count(), 1);
   clickUp("1_1");
   clickUp("1_1");  // at the maximum: nothing changes
   EXPECT_EQ(box("1_1")->text(), "8");
-  EXPECT_EQ(text("lbl1_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "0");
   EXPECT_EQ(changes.count(), 2);
 
   box("1_5")->setText("0");
   clickDown("1_5");
   EXPECT_EQ(box("1_5")->text(), "0");
-  EXPECT_EQ(text("lbl1_5"), "3");
+  EXPECT_EQ(text(name::wrongCount(u"1_5")), "3");
   clickUp("1_5");
   EXPECT_EQ(box("1_5")->text(), "1");
-  EXPECT_EQ(text("lbl1_5"), "2");
+  EXPECT_EQ(text(name::wrongCount(u"1_5")), "2");
 }
 
 TEST_F(RowEvents, ReadingRowScoredAtItsOwnWeight) {
   box("2_2")->setText("0");
   typeBehind("2_2", "9");
   EXPECT_EQ(box("2_2")->text(), "5");
-  EXPECT_EQ(text("lbl2_2"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"2_2")), "0");
   clickUp("2_2");
   EXPECT_EQ(box("2_2")->text(), "5");
   clickDown("2_2");
   EXPECT_EQ(box("2_2")->text(), "4");
-  EXPECT_EQ(text("lbl2_2"), "1");
-  EXPECT_EQ(text("lbl2"), "232.2");  // raw 33 of 35
+  EXPECT_EQ(text(name::wrongCount(u"2_2")), "1");
+  EXPECT_EQ(text(name::sectionScore(1)), "232.2");  // raw 33 of 35
 }
 
 TEST_F(RowEvents, WritingRowKeepsItsCaption) {
   clickDown("4_1");
-  EXPECT_EQ(text("lbl4_1"), "(自估分)");
+  EXPECT_EQ(text(name::wrongCount(u"4_1")), "(自估分)");
   typeBehind("4_1", "9");
   EXPECT_EQ(box("4_1")->text(), "15");
-  EXPECT_EQ(text("lbl4_1"), "(自估分)");
+  EXPECT_EQ(text(name::wrongCount(u"4_1")), "(自估分)");
   box("4_1")->setText("");
-  EXPECT_EQ(text("lbl4_1"), "(自估分)");
-  EXPECT_EQ(text("lbl4"), "43.5");
-  EXPECT_EQ(text("lblScore"), "647");
+  EXPECT_EQ(text(name::wrongCount(u"4_1")), "(自估分)");
+  EXPECT_EQ(text(name::sectionScore(3)), "43.5");
+  EXPECT_EQ(text(name::kTotal), "647");
 }
 
 TEST_F(RowEvents, RefusedCharactersChangeNothing) {
@@ -122,7 +122,7 @@ TEST_F(RowEvents, EditingKeysKeepTheirEffect) {
   QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
   QApplication::sendEvent(box("1_3"), &del);
   EXPECT_EQ(box("1_3")->text(), "0");
-  EXPECT_EQ(text("lbl1_3"), "10");
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "10");
 
   box("1_3")->setText("10");
   QTest::keyClick(box("1_3"), Qt::Key_Home);
@@ -132,7 +132,7 @@ TEST_F(RowEvents, EditingKeysKeepTheirEffect) {
   QTest::keyClick(box("1_3"), Qt::Key_A, Qt::ControlModifier);
   typeText(box("1_3"), "7");
   EXPECT_EQ(box("1_3")->text(), "7");
-  EXPECT_EQ(text("lbl1_3"), "3");
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
 }
 
 struct Paste {
@@ -168,7 +168,7 @@ TEST_F(RowEvents, PastedTextEndsAsACountInRange) {
   box("1_1")->selectAll();
   QTest::keyClick(box("1_1"), Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(box("1_1")->text(), "3");
-  EXPECT_EQ(text("lbl1_1"), "5");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "5");
 }
 
 TEST_F(RowEvents, MegabytePasteEndsInAValidState) {
@@ -176,46 +176,44 @@ TEST_F(RowEvents, MegabytePasteEndsInAValidState) {
   box("1_3")->selectAll();
   QTest::keyClick(box("1_3"), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(box("1_3")->text(), "10");
-  EXPECT_EQ(text("lbl1_3"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "0");
 
   QApplication::clipboard()->setText(QString(1 << 20, u'分'));
   box("1_3")->selectAll();
   QTest::keyClick(box("1_3"), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(box("1_3")->text(), "0");
-  EXPECT_EQ(text("lbl1"), "172.2");  // listening raw 25
+  EXPECT_EQ(text(name::sectionScore(0)), "172.2");  // listening raw 25
 
   taskBox()->lineEdit()->selectAll();
   QTest::keyClick(taskBox()->lineEdit(), Qt::Key_V, Qt::ControlModifier);
   clickUp("3_2");
-  EXPECT_EQ(text("lbl3"), "43.5");  // no task
+  EXPECT_EQ(text(name::sectionScore(2)), "43.5");  // no task
 }
 
 TEST(WindowLocale, ScoresUseTheUsersDecimalSeparator) {
   QLocale::setDefault(QLocale(QLocale::German));
   ui::MainWindow window;
   QLocale::setDefault(QLocale::c());
-  auto text = [&](const char* name) {
-    return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
-  };
-  EXPECT_EQ(text("lbl1"), "248,5");
-  EXPECT_EQ(text("lblScore"), "710");
-  window.findChild<QLineEdit*>(QStringLiteral("txt4_1"))->setText("14");
-  EXPECT_EQ(text("lbl4"), "101,3");
-  EXPECT_EQ(text("lblScore"), "705");
+  auto text = [&](const QString& name) { return window.findChild<QLabel*>(name)->text(); };
+  EXPECT_EQ(text(name::sectionScore(0)), "248,5");
+  EXPECT_EQ(text(name::kTotal), "710");
+  window.findChild<QLineEdit*>(name::countBox(u"4_1"))->setText("14");
+  EXPECT_EQ(text(name::sectionScore(3)), "101,3");
+  EXPECT_EQ(text(name::kTotal), "705");
 }
 
 TEST_F(RowEvents, LabelsSizeThemselvesToTheirCaption) {
-  QLabel* wrong = label("lbl1_3");
+  QLabel* wrong = label(name::wrongCount(u"1_3"));
   EXPECT_EQ(wrong->geometry(), QRect(492, 151, 7, 14));
   box("1_3")->setText("0");
   EXPECT_EQ(wrong->geometry(), QRect(492, 151, 14, 14));
   box("1_3")->setText("10");
   EXPECT_EQ(wrong->geometry(), QRect(492, 151, 7, 14));
 
-  EXPECT_EQ(label("lbl4")->geometry(), QRect(392, 509, 40, 14));
+  EXPECT_EQ(label(name::sectionScore(3))->geometry(), QRect(392, 509, 40, 14));
   box("4_1")->setText("9");
-  EXPECT_EQ(text("lbl4"), "75.0");
-  EXPECT_EQ(label("lbl4")->geometry(), QRect(392, 509, 32, 14));
+  EXPECT_EQ(text(name::sectionScore(3)), "75.0");
+  EXPECT_EQ(label(name::sectionScore(3))->geometry(), QRect(392, 509, 32, 14));
 }
 
 }  // namespace

@@ -48,17 +48,21 @@ class Scaled : public ::testing::Test {
     scale_ = window_.devicePixelRatioF();
     shot_ = window_.grab().toImage();
   }
-  QRect place(const char* name) {
-    QWidget* widget = window_.findChild<QWidget*>(QString::fromLatin1(name));
+  QRect place(const QString& name) {
+    QWidget* widget = window_.findChild<QWidget*>(name);
     return QRect(widget->mapTo(&window_, QPoint(0, 0)), widget->size());
   }
   // At 100 % the figures' digits stand 10 pixels tall.
   void expectFiguresOfTheScale() {
     const double expected = 10 * scale_;
-    const QRect box = place("txt1_2").adjusted(3, 3, -3, -3);  // inside the sunken frame
+    const QRect box =
+        place(ui::name::countBox(u"1_2")).adjusted(3, 3, -3, -3);  // inside the sunken frame
     EXPECT_NEAR(inkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
-    EXPECT_NEAR(inkIn(shot_, place("lbl1_2"), scale_, 150).height, expected, 1.5) << "wrong count";
-    EXPECT_NEAR(inkIn(shot_, place("lbl1"), scale_, 150).height, expected, 1.5) << "section score";
+    EXPECT_NEAR(inkIn(shot_, place(ui::name::wrongCount(u"1_2")), scale_, 150).height, expected,
+                1.5)
+        << "wrong count";
+    EXPECT_NEAR(inkIn(shot_, place(ui::name::sectionScore(0)), scale_, 150).height, expected, 1.5)
+        << "section score";
   }
 
   ui::MainWindow window_;
@@ -92,7 +96,7 @@ TEST_F(Scaled, FiguresStayGrownInAnotherPaper) {
 TEST_F(Scaled, SectionScoresStayBold) {
   // The label's caption drawn again in its font without bold: the bold one
   // must carry clearly more ink.
-  auto* label = window_.findChild<QLabel*>(QStringLiteral("lbl1"));
+  auto* label = window_.findChild<QLabel*>(ui::name::sectionScore(0));
   QFont regular = label->font();
   regular.setBold(false);
   regular.setLetterSpacing(QFont::AbsoluteSpacing, 0);
@@ -102,10 +106,10 @@ TEST_F(Scaled, SectionScoresStayBold) {
   QPainter painter(&plain);
   painter.setFont(regular);
   painter.setPen(Qt::red);
-  painter.drawText(place("lbl1"), Qt::AlignLeft | Qt::AlignTop, label->text());
+  painter.drawText(place(ui::name::sectionScore(0)), Qt::AlignLeft | Qt::AlignTop, label->text());
   painter.end();
-  const int bold = inkIn(shot_, place("lbl1"), scale_, 200).pixels;
-  const int thin = inkIn(plain, place("lbl1"), scale_, 200).pixels;
+  const int bold = inkIn(shot_, place(ui::name::sectionScore(0)), scale_, 200).pixels;
+  const int thin = inkIn(plain, place(ui::name::sectionScore(0)), scale_, 200).pixels;
   EXPECT_GT(bold, thin * 3 / 2) << bold << " against " << thin;
 }
 

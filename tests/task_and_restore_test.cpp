@@ -17,26 +17,26 @@ TEST_F(TaskAndRestore, PickingClozeShowsTheOverlayAndFillsRow31) {
   box("3_1")->setText("7");
   box("3_2")->setText("3");
   pickTask("完形填空");
-  EXPECT_TRUE(control("imgBD")->isVisible());
+  EXPECT_TRUE(control(name::kTaskOverlay)->isVisible());
   EXPECT_EQ(box("3_1")->text(), "20");
-  EXPECT_EQ(text("lbl3_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
   EXPECT_EQ(box("3_2")->text(), "3");
-  EXPECT_EQ(text("lbl3"), "96.0");  // raw 13
+  EXPECT_EQ(text(name::sectionScore(2)), "96.0");  // raw 13
 
   // Under cloze the row runs to 20 at half a point an item.
   clickDown("3_1");
   EXPECT_EQ(box("3_1")->text(), "19");
   clickUp("3_1");
-  EXPECT_EQ(text("lbl3_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
   box("3_1")->setText("1");
   typeBehind("3_1", "5");
   EXPECT_EQ(box("3_1")->text(), "15");
-  EXPECT_EQ(text("lbl3_1"), "5");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "5");
 
   pickTask("短文改错");
-  EXPECT_FALSE(control("imgBD")->isVisible());
+  EXPECT_FALSE(control(name::kTaskOverlay)->isVisible());
   EXPECT_EQ(box("3_1")->text(), "10");
-  EXPECT_EQ(text("lbl3_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
 }
 
 // The copied result calls row 3_1 by the task in force, as the table does.
@@ -66,16 +66,16 @@ TEST_F(TaskAndRestore, PickingTheTaskInForceStillResetsRow31Only) {
   box("1_1")->setText("2");
   pickTask("短文改错");
   EXPECT_EQ(box("3_1")->text(), "10");
-  EXPECT_EQ(text("lbl3_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
   EXPECT_EQ(box("1_1")->text(), "2");
-  EXPECT_EQ(text("lbl3"), "106.5");
+  EXPECT_EQ(text(name::sectionScore(2)), "106.5");
 }
 
 TEST_F(TaskAndRestore, ArrowKeysOnTheClosedBoxPickFromTheList) {
   QTest::keyClick(taskBox(), Qt::Key_Down);  // no item was selected: the first
   QTest::keyClick(taskBox(), Qt::Key_Down);
   EXPECT_EQ(taskBox()->currentText(), "完形填空");
-  EXPECT_TRUE(control("imgBD")->isVisible());
+  EXPECT_TRUE(control(name::kTaskOverlay)->isVisible());
   EXPECT_EQ(box("3_1")->text(), "20");
 }
 
@@ -84,14 +84,14 @@ TEST_F(TaskAndRestore, TypedTaskRaisesNothingUntilTheBoxIsRead) {
   typeTask("完形填空");
   EXPECT_EQ(taskBox()->currentText(), "完形填空");
   EXPECT_EQ(taskBox()->currentIndex(), -1);
-  EXPECT_FALSE(control("imgBD")->isVisible());
+  EXPECT_FALSE(control(name::kTaskOverlay)->isVisible());
   EXPECT_EQ(box("3_1")->text(), "7");
-  EXPECT_EQ(text("lbl3"), "90.8");  // still scored as error correction
+  EXPECT_EQ(text(name::sectionScore(2)), "90.8");  // still scored as error correction
 
   // From now on row 3_1 runs to 20 at half a point an item.
   typeBehind("3_1", "5");  // "75"
   EXPECT_EQ(box("3_1")->text(), "20");
-  EXPECT_EQ(text("lbl3"), "106.5");
+  EXPECT_EQ(text(name::sectionScore(2)), "106.5");
   clickRestore();
   EXPECT_EQ(box("3_1")->text(), "20");
   EXPECT_EQ(sectionTexts(), kFullMarks);
@@ -109,27 +109,27 @@ TEST_F(TaskAndRestore, NoTaskLeavesRow31AsTyped) {
   box("3_1")->setText("1");
   typeBehind("3_1", "2");
   EXPECT_EQ(box("3_1")->text(), "12");
-  EXPECT_EQ(text("lbl3_1"), "0");
-  EXPECT_EQ(text("lbl3"), "43.5");
-  EXPECT_EQ(text("lblScore"), "647");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
+  EXPECT_EQ(text(name::sectionScore(2)), "43.5");
+  EXPECT_EQ(text(name::kTotal), "647");
   clickUp("3_1");
   EXPECT_EQ(box("3_1")->text(), "12");
   box("3_1")->setText("");
   EXPECT_EQ(box("3_1")->text(), "");
-  EXPECT_EQ(text("lbl3_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
   box("3_1")->setText("25");
 
   // The name typed back takes effect when row 3_2 next rescores the section:
   // 25 is beyond error correction's 10, so no score is shown for it.
   typeTask("短文改错");
   clickDown("3_2");
-  EXPECT_EQ(text("lbl3"), "—");
-  EXPECT_EQ(text("lblScore"), "—");
+  EXPECT_EQ(text(name::sectionScore(2)), "—");
+  EXPECT_EQ(text(name::kTotal), "—");
   // A change in row 3_1 itself passes through the rule first.
   typeBehind("3_1", "0");
   EXPECT_EQ(box("3_1")->text(), "10");
-  EXPECT_EQ(text("lbl3"), "101.3");
-  EXPECT_EQ(text("lblScore"), "705");
+  EXPECT_EQ(text(name::sectionScore(2)), "101.3");
+  EXPECT_EQ(text(name::kTotal), "705");
 }
 
 TEST_F(TaskAndRestore, RestoreAfterEditsReturnsToFullMarksAndKeepsTheTask) {
@@ -143,11 +143,11 @@ TEST_F(TaskAndRestore, RestoreAfterEditsReturnsToFullMarksAndKeepsTheTask) {
   EXPECT_EQ(box("2_3")->text(), "10");
   EXPECT_EQ(box("3_1")->text(), "20");
   EXPECT_EQ(box("4_1")->text(), "15");
-  EXPECT_EQ(text("lbl1_1"), "0");
-  EXPECT_EQ(text("lbl4_1"), "(自估分)");
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "0");
+  EXPECT_EQ(text(name::wrongCount(u"4_1")), "(自估分)");
   EXPECT_EQ(sectionTexts(), kFullMarks);
   EXPECT_EQ(taskBox()->currentText(), "完形填空");
-  EXPECT_TRUE(control("imgBD")->isVisible());
+  EXPECT_TRUE(control(name::kTaskOverlay)->isVisible());
 }
 
 TEST_F(TaskAndRestore, RestoreHasAKeyboardShortcut) {
@@ -156,7 +156,7 @@ TEST_F(TaskAndRestore, RestoreHasAKeyboardShortcut) {
   QTest::keyClick(box("2_1"), Qt::Key_R, Qt::ControlModifier);
   QTest::qWait(200);  // the shortcut animates the click
   EXPECT_EQ(box("2_1")->text(), "10");
-  EXPECT_EQ(text("lblScore"), "710");
+  EXPECT_EQ(text(name::kTotal), "710");
 }
 
 TEST_F(TaskAndRestore, RestoreAtFullMarksChangesNoBox) {
@@ -176,7 +176,7 @@ TEST_F(TaskAndRestore, RestoreUnderNoTaskShowsATotalThatAgreesWithTheSections) {
   box("3_1")->setText("abc");
   clickRestore();
   EXPECT_EQ(box("3_1")->text(), "abc");
-  EXPECT_EQ(text("lbl3_1"), "0");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
   EXPECT_EQ(box("3_2")->text(), "5");
   EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "43.5", "106.5", "647"}));
 }
@@ -189,11 +189,11 @@ TEST_F(TaskAndRestore, PickingATaskPutsAStaleWrongCountRight) {
   clickDown("3_1");
   clickUp("3_1");
   ASSERT_EQ(box("3_1")->text(), "10");
-  ASSERT_EQ(text("lbl3_1"), "10");
+  ASSERT_EQ(text(name::wrongCount(u"3_1")), "10");
   pickTask("短文改错");
   EXPECT_EQ(box("3_1")->text(), "10");
-  EXPECT_EQ(text("lbl3_1"), "0");
-  EXPECT_EQ(text("lbl3"), "106.5");
+  EXPECT_EQ(text(name::wrongCount(u"3_1")), "0");
+  EXPECT_EQ(text(name::sectionScore(2)), "106.5");
 }
 
 // The wheel over the task box, where the window system delivers it (the
@@ -207,7 +207,7 @@ TEST_F(TaskAndRestore, WheelOverTheTaskBoxChangesNothing) {
   EXPECT_EQ(taskBox()->currentText(), "短文改错");
   EXPECT_EQ(taskBox()->currentIndex(), -1);
   EXPECT_EQ(box("3_1")->text(), "4");
-  EXPECT_FALSE(control("imgBD")->isVisible());
+  EXPECT_FALSE(control(name::kTaskOverlay)->isVisible());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ui/control_names.h"
 #include "ui/main_window.h"
 #include "ui/spinner.h"
 
@@ -18,6 +19,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace cet6::testing {
+
+namespace name = ui::name;
 
 // Sends one key press and release per character, the character as its text.
 // (QTest::keyClicks only manages Latin-1.)
@@ -31,20 +34,21 @@ class WindowTest : public ::testing::Test {
   }
 
   template <typename Widget = QWidget>
-  Widget* control(const char* name) {
-    auto* widget = window_.findChild<Widget*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
+  Widget* control(const QString& name) {
+    auto* widget = window_.findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
     return widget;
   }
+  // A row's controls by the row's id, "1_1".
   QLineEdit* box(const char* row) {
-    return control<QLineEdit>(qPrintable(QStringLiteral("txt") + row));
+    return control<QLineEdit>(name::countBox(QString::fromLatin1(row)));
   }
-  QLabel* label(const char* name) { return control<QLabel>(name); }
   ui::Spinner* spinner(const char* row) {
-    return control<ui::Spinner>(qPrintable(QStringLiteral("ud") + row));
+    return control<ui::Spinner>(name::spinner(QString::fromLatin1(row)));
   }
-  QComboBox* taskBox() { return control<QComboBox>("cmb"); }
-  QString text(const char* name) { return label(name)->text(); }
+  QLabel* label(const QString& name) { return control<QLabel>(name); }
+  QComboBox* taskBox() { return control<QComboBox>(name::kTaskBox); }
+  QString text(const QString& name) { return label(name)->text(); }
 
   // Types characters behind what the box holds.
   void typeBehind(const char* row, const QString& keys) {
@@ -59,10 +63,11 @@ class WindowTest : public ::testing::Test {
   void pickTask(const QString& task);
   // Types into the task box's field, then commits it with Enter and moves on.
   void typeTask(const QString& task);
-  void clickRestore() { QTest::mouseClick(control("Image1"), Qt::LeftButton); }
+  void clickRestore() { QTest::mouseClick(control(name::kRestore), Qt::LeftButton); }
 
   QStringList sectionTexts() {
-    return {text("lbl1"), text("lbl2"), text("lbl3"), text("lbl4"), text("lblScore")};
+    return {text(name::sectionScore(0)), text(name::sectionScore(1)), text(name::sectionScore(2)),
+            text(name::sectionScore(3)), text(name::kTotal)};
   }
 
   ui::MainWindow window_;
