@@ -5,7 +5,7 @@
 #include "calc/papers.h"
 #include "ui/qt_text.h"
 
-namespace cet6::app {
+namespace cet::app {
 
 CommandLineChoice readCommandLine(const QStringList& arguments) {
   QStringList ids;
@@ -43,4 +43,4 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
               .arg(id, ids.join(QStringLiteral(", ")))};
 }
 
-}  // namespace cet6::app
+}  // namespace cet::app

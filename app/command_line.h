@@ -4,11 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace cet6 {
+namespace cet {
 struct Paper;
 }
 
-namespace cet6::app {
+namespace cet::app {
 
 struct CommandLineChoice {
   const Paper* paper = nullptr;  // the paper to open; none when the program should stop
@@ -22,4 +22,4 @@ struct CommandLineChoice {
 // Reads the arguments, the program's name first. No --paper opens the default paper.
 CommandLineChoice readCommandLine(const QStringList& arguments);
 
-}  // namespace cet6::app
+}  // namespace cet::app

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace cet6::app {
+namespace cet::app {
 
 QTranslator* installQtTranslations(const QLocale& locale) {
   // Qt's texts are written in English; the C locale has nothing to look up,
@@ -25,7 +25,7 @@ QTranslator* installQtTranslations(const QLocale& locale) {
 QString chineseFontNotice(const QStringList& familiesCoveringChinese) {
   if (!familiesCoveringChinese.isEmpty()) return {};
   return QStringLiteral(
-      "cet6-calculator: no installed font covers Chinese, so the window's Chinese text "
+      "cet-calculator: no installed font covers Chinese, so the window's Chinese text "
       "shows as empty boxes.\n"
       "On Debian or Ubuntu, install the font the window is drawn in: "
       "sudo apt install fonts-arphic-uming\n");
@@ -37,4 +37,4 @@ QPoint framePosition(QSize frame, const QRect& available) {
   return {std::max(x, available.left()), std::max(y, available.top())};
 }
 
-}  // namespace cet6::app
+}  // namespace cet::app

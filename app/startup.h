@@ -11,7 +11,7 @@
 class QLocale;
 class QTranslator;
 
-namespace cet6::app {
+namespace cet::app {
 
 // Loads and installs Qt's own translations (the texts Qt supplies itself, such
 // as a line edit's context menu) for the locale. Returns the installed
@@ -28,4 +28,4 @@ QString chineseFontNotice(const QStringList& familiesCoveringChinese);
 // keeps its top (the title bar) and its left edge inside it.
 QPoint framePosition(QSize frame, const QRect& available);
 
-}  // namespace cet6::app
+}  // namespace cet::app

@@ -5,7 +5,7 @@
 #include "calc/papers.h"
 #include "calc/score_sheet.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 // Read the section's counts, compute, format, write, then the same for the total.
@@ -34,4 +34,4 @@ void BM_CountEdited(benchmark::State& state) {
 BENCHMARK(BM_CountEdited);
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

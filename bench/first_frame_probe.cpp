@@ -51,12 +51,12 @@ int main(int argc, char* argv[]) {
     window->setFixedSize(530, 600);
     if (std::strcmp(which, "label") == 0) new QLabel(QStringLiteral("你的总分："), window.get());
   } else {
-    const cet6::Paper* paper = argc > 2 ? cet6::paperById(argv[2]) : &cet6::cet6Paper2006();
+    const cet::Paper* paper = argc > 2 ? cet::paperById(argv[2]) : &cet::cet6Paper2006();
     if (!paper) return 2;
     // As the program's main does.
     QApplication::setFont(
-        cet6::ui::windowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
-    window = std::make_unique<cet6::ui::MainWindow>(*paper);
+        cet::ui::windowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
+    window = std::make_unique<cet::ui::MainWindow>(*paper);
   }
   ReportFirstFrame report;
   window->installEventFilter(&report);

@@ -8,12 +8,12 @@
 #include <unistd.h>
 #endif
 #if __has_include(<spawn.h>) && __has_include(<sys/wait.h>) && __has_include(<unistd.h>)
-#define CET6_HAVE_POSIX_SPAWN 1
+#define CET_HAVE_POSIX_SPAWN 1
 #include <spawn.h>
 #include <sys/wait.h>
 extern char** environ;  // POSIX leaves its declaration to the program
 #else
-#define CET6_HAVE_POSIX_SPAWN 0
+#define CET_HAVE_POSIX_SPAWN 0
 #endif
 
 #include <QApplication>
@@ -40,7 +40,7 @@ namespace {
 // clamped to "10" (a nested change), listening and the total are recomputed
 // twice and the wrong-count label is resized from "9" to "0".
 void BM_TypedDigit(benchmark::State& state) {
-  cet6::ui::MainWindow window;
+  cet::ui::MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
   auto* box = window.findChild<QLineEdit*>(QStringLiteral("txt1_3"));
@@ -58,7 +58,7 @@ BENCHMARK(BM_TypedDigit)->Unit(benchmark::kMicrosecond);
 // A 1 MiB text pasted over a count box's text and over the task box's field:
 // the paste, the change handling and the repaint it asks for.
 void pasteMegabyte(benchmark::State& state, const char* target, QChar fill) {
-  cet6::ui::MainWindow window;
+  cet::ui::MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
   QWidget* widget = window.findChild<QWidget*>(QString::fromLatin1(target));
@@ -113,7 +113,7 @@ void startUpToFirstFrame(benchmark::State& state) {
 
 void BM_StartUpBareWindow(benchmark::State& state) { startUpToFirstFrame<QWidget>(state); }
 void BM_StartUpCalculator(benchmark::State& state) {
-  startUpToFirstFrame<cet6::ui::MainWindow>(state);
+  startUpToFirstFrame<cet::ui::MainWindow>(state);
 }
 BENCHMARK(BM_StartUpBareWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpCalculator)->Unit(benchmark::kMicrosecond);
@@ -123,10 +123,10 @@ BENCHMARK(BM_StartUpCalculator)->Unit(benchmark::kMicrosecond);
 // and deleting the old table, happen afterwards in the event loop and are
 // not counted.
 void BM_SwitchPaper(benchmark::State& state) {
-  cet6::ui::MainWindow window;
+  cet::ui::MainWindow window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
-  const auto papers = cet6::allPapers();
+  const auto papers = cet::allPapers();
   std::size_t next = 1;
   for (auto _ : state) {
     window.setPaper(*papers[next]);
@@ -139,7 +139,7 @@ void BM_SwitchPaper(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchPaper)->Unit(benchmark::kMicrosecond);
 
-#if CET6_HAVE_POSIX_SPAWN
+#if CET_HAVE_POSIX_SPAWN
 // Whole processes: program start, QApplication, the window, its first frame.
 // The bare window and the calculator take turns, so that drift in the
 // machine's speed touches both alike; the figures are medians.
@@ -246,7 +246,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-#if CET6_HAVE_POSIX_SPAWN
+#if CET_HAVE_POSIX_SPAWN
   g_probe =
       (QCoreApplication::applicationDirPath() + QStringLiteral("/first_frame_probe")).toStdString();
 #endif

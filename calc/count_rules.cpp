@@ -5,7 +5,7 @@
 
 #include "calc/number_text.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 constexpr char16_t kFullWidthOffset = u'０' - u'0';
@@ -80,4 +80,4 @@ std::u16string_view fullMarksWrongCountText(const PaperRow& row) {
   return row.selfEstimated ? kSelfEstimatedText : u"0";
 }
 
-}  // namespace cet6
+}  // namespace cet

@@ -10,7 +10,7 @@
 
 #include "calc/paper.h"
 
-namespace cet6 {
+namespace cet {
 
 inline constexpr char16_t kBackspace = 8;
 
@@ -55,4 +55,4 @@ std::int16_t stepCountDown(CountLimit limit, std::int16_t count);
 // What a row's label shows at full marks: "0", or "(自估分)".
 std::u16string_view fullMarksWrongCountText(const PaperRow& row);
 
-}  // namespace cet6
+}  // namespace cet

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 constexpr bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -130,4 +130,4 @@ std::optional<std::int16_t> roundHalfToEven16(double value) {
   return static_cast<std::int16_t>(nearest);
 }
 
-}  // namespace cet6
+}  // namespace cet

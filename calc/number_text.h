@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace cet6 {
+namespace cet {
 
 // Digits only, with a leading minus for negative numbers.
 std::u16string formatWholeNumber(std::int64_t value);
@@ -36,4 +36,4 @@ std::u16string formatTenths(std::int32_t tenths, char16_t separator);
 // lies outside the 16-bit range or the value is not finite.
 std::optional<std::int16_t> roundHalfToEven16(double value);
 
-}  // namespace cet6
+}  // namespace cet

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace cet6 {
+namespace cet {
 
 std::size_t Paper::sectionIndex(Section section) const {
   const auto found = std::find_if(sections.begin(), sections.end(),
@@ -37,4 +37,4 @@ std::optional<std::size_t> Paper::taskRow() const {
   return static_cast<std::size_t>(found - rows.begin());
 }
 
-}  // namespace cet6
+}  // namespace cet

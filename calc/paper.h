@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace cet6 {
+namespace cet {
 
 inline constexpr std::size_t kSectionCount = 4;
 
@@ -99,4 +99,4 @@ inline constexpr std::u16string_view kSelfEstimatedText = u"(自估分)";
 // What a section score or the total shows when it cannot be computed.
 inline constexpr std::u16string_view kNoScoreText = u"—";
 
-}  // namespace cet6
+}  // namespace cet

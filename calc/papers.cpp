@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 constexpr PaperSection kListening{Section::Listening, u"听力理解", u"35", kLongSection};
@@ -91,7 +91,7 @@ constexpr Paper kCet6Paper2006{
 constexpr Paper kCet6Paper2016{
     .id = "cet6",
     .menuName = u"六级（2016年6月起）",
-    .caption = u"Orlenta英语六级算分器(710分) · 2016年6月起的试卷",
+    .caption = u"Orlenta四六级算分器(710分) · 六级 · 2016年6月起的试卷",
     .title = u"Orlenta英语六级算分器（2016年6月起）",
     .sections = kSections2016,
     .rows = kRowsCet6,
@@ -100,7 +100,7 @@ constexpr Paper kCet6Paper2016{
 constexpr Paper kCet4Paper2016{
     .id = "cet4",
     .menuName = u"四级（2016年6月起）",
-    .caption = u"Orlenta英语四级算分器(710分) · 2016年6月起的试卷",
+    .caption = u"Orlenta四六级算分器(710分) · 四级 · 2016年6月起的试卷",
     .title = u"Orlenta英语四级算分器（2016年6月起）",
     .sections = kSections2016,
     .rows = kRowsCet4,
@@ -123,4 +123,4 @@ const Paper* paperById(std::string_view id) {
   return found == kPapers.end() ? nullptr : *found;
 }
 
-}  // namespace cet6
+}  // namespace cet

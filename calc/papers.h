@@ -6,7 +6,7 @@
 
 #include "calc/paper.h"
 
-namespace cet6 {
+namespace cet {
 
 // Band 6 as set from 2006 until the reform: the calculator's original window.
 const Paper& cet6Paper2006();
@@ -19,4 +19,4 @@ std::span<const Paper* const> allPapers();
 // The paper with this id, or nullptr.
 const Paper* paperById(std::string_view id);
 
-}  // namespace cet6
+}  // namespace cet

@@ -4,7 +4,7 @@
 #include "calc/score_sheet.h"
 #include "calc/section_math.h"
 
-namespace cet6 {
+namespace cet {
 
 Result resultOf(const ScoreSheet& sheet) {
   const Paper& paper = sheet.paper();
@@ -40,4 +40,4 @@ std::optional<std::int16_t> totalOfTenths(
   return totalScore(shownScores);
 }
 
-}  // namespace cet6
+}  // namespace cet

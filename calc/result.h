@@ -10,7 +10,7 @@
 
 #include "calc/paper.h"
 
-namespace cet6 {
+namespace cet {
 
 class ScoreSheet;
 
@@ -39,4 +39,4 @@ Result resultOf(const ScoreSheet& sheet);
 std::optional<std::int16_t> totalOfTenths(
     const std::array<std::optional<std::int32_t>, kSectionCount>& sectionTenths);
 
-}  // namespace cet6
+}  // namespace cet

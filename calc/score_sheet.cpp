@@ -5,7 +5,7 @@
 #include "calc/number_text.h"
 #include "calc/section_math.h"
 
-namespace cet6 {
+namespace cet {
 
 ScoreSheet::ScoreSheet(const Paper& paper, char16_t decimalSeparator)
     : paper_(&paper), decimalSeparator_(decimalSeparator) {
@@ -193,4 +193,4 @@ void ScoreSheet::recomputeTotal() {
   writeTotal(total ? formatWholeNumber(*total) : kNoScoreText);
 }
 
-}  // namespace cet6
+}  // namespace cet

@@ -16,7 +16,7 @@
 #include "calc/paper.h"
 #include "calc/sheet_state.h"
 
-namespace cet6 {
+namespace cet {
 
 class ScoreSheet {
  public:
@@ -85,4 +85,4 @@ class ScoreSheet {
   SheetChanges changes_;
 };
 
-}  // namespace cet6
+}  // namespace cet

@@ -5,7 +5,7 @@
 
 #include "calc/number_text.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 // Carries a fault through a chain of double steps: once a step is not finite,
@@ -103,4 +103,4 @@ std::optional<std::int16_t> totalScore(const std::array<double, kSectionCount>& 
   return roundHalfToEven16(*sum);
 }
 
-}  // namespace cet6
+}  // namespace cet

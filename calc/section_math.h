@@ -9,7 +9,7 @@
 
 #include "calc/paper.h"
 
-namespace cet6 {
+namespace cet {
 
 // Counts and maxima are 16-bit, as the calculator has always held them: a
 // count that does not fit, or a raw sum that overflows, is a fault and shows
@@ -39,4 +39,4 @@ std::optional<double> scaledSectionScore(const SectionScale& section, double raw
 // ((p1 + p2) + p3) + p4, rounded half to even into 16 bits.
 std::optional<std::int16_t> totalScore(const std::array<double, kSectionCount>& shownScores);
 
-}  // namespace cet6
+}  // namespace cet

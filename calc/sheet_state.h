@@ -9,7 +9,7 @@
 
 #include "calc/paper.h"
 
-namespace cet6 {
+namespace cet {
 
 struct SheetState {
   std::u16string task;                      // the task box's text; empty without one
@@ -36,4 +36,4 @@ struct SheetChanges {
       : counts(rows), wrongCounts(rows), caretsToEnd(rows) {}
 };
 
-}  // namespace cet6
+}  // namespace cet

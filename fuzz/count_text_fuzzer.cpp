@@ -18,47 +18,47 @@ void require(bool condition) {
 }
 
 void checkCountRules(const std::u16string& text, std::int16_t maximum, bool selfEstimated) {
-  const cet6::CountLimit limit{maximum, selfEstimated};
-  const cet6::NormalizedCount normalized = cet6::normalizeCountText(text, limit);
-  const auto count = cet6::parseWholeNumber16(normalized.text);
+  const cet::CountLimit limit{maximum, selfEstimated};
+  const cet::NormalizedCount normalized = cet::normalizeCountText(text, limit);
+  const auto count = cet::parseWholeNumber16(normalized.text);
   require(count && *count >= 0 && *count <= maximum);
-  require(normalized.text == cet6::formatWholeNumber(*count));
+  require(normalized.text == cet::formatWholeNumber(*count));
   require(normalized.wrongCount.has_value() == !text.empty());
-  require(!normalized.wrongCount || *normalized.wrongCount == cet6::wrongCountText(limit, *count));
-  require(cet6::wrongCountText(limit, *count) == (selfEstimated
-                                                      ? std::u16string(cet6::kSelfEstimatedText)
-                                                      : cet6::formatWholeNumber(maximum - *count)));
+  require(!normalized.wrongCount || *normalized.wrongCount == cet::wrongCountText(limit, *count));
+  require(cet::wrongCountText(limit, *count) == (selfEstimated
+                                                      ? std::u16string(cet::kSelfEstimatedText)
+                                                      : cet::formatWholeNumber(maximum - *count)));
   // A normalised text is a fixed point.
-  require(cet6::normalizeCountText(normalized.text, limit).text == normalized.text);
+  require(cet::normalizeCountText(normalized.text, limit).text == normalized.text);
   // The spinner steps stay within the bounds from any reading of the text.
-  const std::int16_t read = cet6::readCountText(text);
+  const std::int16_t read = cet::readCountText(text);
   const auto inRange = std::max<std::int16_t>(0, std::min(read, maximum));
-  require(cet6::stepCountUp(limit, inRange) <= maximum);
-  require(cet6::stepCountDown(limit, inRange) >= 0);
+  require(cet::stepCountUp(limit, inRange) <= maximum);
+  require(cet::stepCountDown(limit, inRange) >= 0);
 }
 
 void checkScores(const std::u16string& text, std::uint8_t mode) {
-  const auto papers = cet6::allPapers();
-  const cet6::Paper& paper = *papers[(mode >> 5) % papers.size()];
-  cet6::ScoreSheet sheet(paper, mode & 1 ? u',' : u'.');
+  const auto papers = cet::allPapers();
+  const cet::Paper& paper = *papers[(mode >> 5) % papers.size()];
+  cet::ScoreSheet sheet(paper, mode & 1 ? u',' : u'.');
   const std::u16string_view tasks[] = {u"短文改错", u"完形填空", text};
   sheet.state().task = tasks[(mode >> 1) % 3];
   sheet.state().counts[(mode >> 3) % paper.rows.size()] = text;
-  for (const cet6::PaperSection& section : paper.sections) sheet.scoreSection(section.section);
+  for (const cet::PaperSection& section : paper.sections) sheet.scoreSection(section.section);
   bool allShown = true;
   for (const std::u16string& shown : sheet.state().sectionScores) {
-    if (shown == cet6::kNoScoreText) {
+    if (shown == cet::kNoScoreText) {
       allShown = false;
       continue;
     }
-    const auto value = cet6::parseDecimal(shown, sheet.decimalSeparator());
+    const auto value = cet::parseDecimal(shown, sheet.decimalSeparator());
     require(value && *value >= 43.5 && *value <= 248.5);
   }
   const std::u16string& total = sheet.state().total;
   if (!allShown) {
-    require(total == cet6::kNoScoreText);
+    require(total == cet::kNoScoreText);
   } else {
-    const auto value = cet6::parseWholeNumber16(total);
+    const auto value = cet::parseWholeNumber16(total);
     require(value && *value >= 290 && *value <= 710);
   }
   // Any text in a score label reads back as nothing or a finite number.

@@ -13,7 +13,7 @@
 #include "tests/wheel_event.h"
 #include "tests/window_fixture.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 using CountBox = WindowTest;
@@ -189,4 +189,4 @@ TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

@@ -7,7 +7,7 @@
 #include "calc/number_text.h"
 #include "tests/test_support.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 TEST(FilterCountKey, PassesDigitsAndBackspaceOnly) {
@@ -104,4 +104,4 @@ TEST(WrongCountText, SelfEstimatedRowKeepsItsCaption) {
 }
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

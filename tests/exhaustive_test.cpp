@@ -11,7 +11,7 @@
 #include "tests/reference_scoring.h"
 #include "tests/test_support.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 // Walks every combination of counts 0..maximum of the given rules.
@@ -97,4 +97,4 @@ TEST(Exhaustive, Translation2016) {
 }
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

@@ -17,7 +17,7 @@
 #include <functional>
 #include <utility>
 
-namespace cet6::testing {
+namespace cet::testing {
 
 class ModalAnswers {
  public:
@@ -78,4 +78,4 @@ inline ModalAnswers::Answer typeIntoSaveDialog(const QString& path) {
   };
 }
 
-}  // namespace cet6::testing
+}  // namespace cet::testing

@@ -3,9 +3,9 @@
 // from the program. A failure prints its seed and the shortest event sequence
 // found that still fails.
 //
-// CET6_MODEL_EVENTS sets the events per seed (the long run sets hundreds of
-// thousands); CET6_MODEL_SEED runs one seed only, on every paper;
-// CET6_MODEL_SHRINK_SECONDS bounds the search for a shorter failing sequence
+// CET_MODEL_EVENTS sets the events per seed (the long run sets hundreds of
+// thousands); CET_MODEL_SEED runs one seed only, on every paper;
+// CET_MODEL_SHRINK_SECONDS bounds the search for a shorter failing sequence
 // (20 s unless set).
 #include <QAbstractItemView>
 #include <QApplication>
@@ -24,7 +24,7 @@
 #include "tests/window_fixture.h"
 #include "ui/control_names.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 // ---- The model ------------------------------------------------------------
@@ -760,10 +760,10 @@ TEST_P(ModelBased, RandomEventSequencesKeepTheWindowConsistent) {
     ASSERT_EQ(clozeRaw, kRawMaxima[section]) << "section " << section + 1 << " under cloze";
   }
 
-  const int eventsPerSeed = EnvironmentNumber("CET6_MODEL_EVENTS", 750);
-  const int shrinkSeconds = EnvironmentNumber("CET6_MODEL_SHRINK_SECONDS", 20);
+  const int eventsPerSeed = EnvironmentNumber("CET_MODEL_EVENTS", 750);
+  const int shrinkSeconds = EnvironmentNumber("CET_MODEL_SHRINK_SECONDS", 20);
   std::vector<unsigned> seeds = {1, 2, 3, 4};
-  if (const int seed = EnvironmentNumber("CET6_MODEL_SEED", -1); seed >= 0) {
+  if (const int seed = EnvironmentNumber("CET_MODEL_SEED", -1); seed >= 0) {
     seeds = {static_cast<unsigned>(seed)};
   }
   for (unsigned seed : seeds) {
@@ -798,4 +798,4 @@ INSTANTIATE_TEST_SUITE_P(, ModelBased, ::testing::ValuesIn(kModelPapers),
                          [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

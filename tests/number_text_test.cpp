@@ -6,7 +6,7 @@
 
 #include "calc/number_text.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 TEST(FormatOneDecimal, RoundsTheExactValueHalfAwayFromZero) {
@@ -86,4 +86,4 @@ TEST(RoundHalfToEven16, SendsExactHalvesToTheEvenNeighbour) {
 }
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

@@ -8,7 +8,7 @@
 #include "calc/papers.h"
 #include "tests/test_support.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 using testing::setCounts;
@@ -138,4 +138,4 @@ TEST(Paper2016, Band4ListeningOpensWithNewsReports) {
 }
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

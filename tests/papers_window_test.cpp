@@ -26,7 +26,7 @@
 #include "ui/main_window.h"
 #include "ui/spinner.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 struct CommandLineCase {
@@ -44,7 +44,7 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 TEST_P(CommandLine, ChoosesThePaperOrSaysWhy) {
   const CommandLineCase& c = GetParam();
   const app::CommandLineChoice choice =
-      app::readCommandLine(QStringList{"cet6-calculator"} + c.arguments);
+      app::readCommandLine(QStringList{"cet-calculator"} + c.arguments);
   EXPECT_EQ(choice.paper, c.paper);
   EXPECT_EQ(choice.exitCode, c.exitCode);
   EXPECT_TRUE(choice.message.contains(QString::fromUtf8(c.saying))) << choice.message.toStdString();
@@ -86,7 +86,7 @@ TEST(Program, ABadPaperEndsWithStatus2AndSaysWhyOnStandardError) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     QProcess program;
     program.setProcessEnvironment(noDisplay);
-    program.start(QStringLiteral(CET6_CALCULATOR_PATH), c.arguments);
+    program.start(QStringLiteral(CET_CALCULATOR_PATH), c.arguments);
     ASSERT_TRUE(program.waitForFinished(60'000));
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
@@ -373,4 +373,4 @@ TEST_F(PaperWindow, ChoosingThePaperShownAgainKeepsTheEntries) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace cet6::reference {
+namespace cet::reference {
 
 struct Constants {
   double m, knee, mean, spread, share;
@@ -63,4 +63,4 @@ inline std::optional<std::string> Total(const std::vector<std::string>& sectionT
   return std::to_string(static_cast<long>(std::nearbyint(sum)));
 }
 
-}  // namespace cet6::reference
+}  // namespace cet::reference

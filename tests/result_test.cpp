@@ -9,7 +9,7 @@
 #include "calc/section_math.h"
 #include "tests/test_support.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 using testing::rowById;
@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(Papers, EveryReachableScore, ::testing::ValuesIn(allPap
                          testing::PaperName());
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

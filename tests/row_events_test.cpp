@@ -7,7 +7,7 @@
 
 #include "tests/window_fixture.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 using RowEvents = WindowTest;
@@ -217,4 +217,4 @@ TEST_F(RowEvents, LabelsSizeThemselvesToTheirCaption) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

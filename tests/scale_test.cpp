@@ -15,7 +15,7 @@
 #include "ui/control_names.h"
 #include "ui/main_window.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 // The dark rows and pixels of a region of a grab, in device pixels.
@@ -177,4 +177,4 @@ TEST_F(Scaled, CtrlSSavesThePictureAtTheScreensPixelRatio) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

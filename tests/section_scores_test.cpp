@@ -8,7 +8,7 @@
 #include "calc/section_math.h"
 #include "tests/test_support.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 using testing::sectionText;
@@ -229,4 +229,4 @@ TEST(SectionMath, FloatingPointFaultsYieldNoScore) {
 }
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

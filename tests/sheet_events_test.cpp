@@ -8,7 +8,7 @@
 
 #include "tests/test_support.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 using testing::kCloze;
@@ -181,4 +181,4 @@ TEST(SheetEvents2016, SelfEstimatedTranslationStepsAndRestores) {
 }
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

@@ -13,7 +13,7 @@
 #include "calc/papers.h"
 #include "ui/main_window.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 constexpr QSize kScreenSize{800, 560};
@@ -38,7 +38,7 @@ TEST(SmallScreen, ASwitchToATallerPaperKeepsTheTitleBarOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing
 
 int main(int argc, char** argv) {
   // The platform reads its screens from a file named in its argument.
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
   if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) return 1;
   file.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [)"
                             R"({"name": "small", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                 .arg(cet6::testing::kScreenSize.width())
-                 .arg(cet6::testing::kScreenSize.height())
+                 .arg(cet::testing::kScreenSize.width())
+                 .arg(cet::testing::kScreenSize.height())
                  .toUtf8());
   file.close();
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configuration));

@@ -17,7 +17,7 @@
 #include "ui/main_window.h"
 #include "ui/title_frame.h"
 
-namespace cet6::app {
+namespace cet::app {
 namespace {
 
 struct PlacementCase {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"BelowATopPanel", {530, 600}, {0, 32, 960, 508}, {215, 32}},
         PlacementCase{"SmallSecondScreen", {530, 600}, {1920, 40, 480, 500}, {1920, 40}},
         PlacementCase{"ExactlyTheAreasSize", {530, 600}, {10, 20, 530, 600}, {10, 20}}),
-    cet6::testing::CaseName());
+    cet::testing::CaseName());
 
 TEST(ChineseFontNotice, NamesTheDebianPackageOnlyWhenNoFaceCoversChinese) {
   const QString notice = chineseFontNotice({});
@@ -74,9 +74,9 @@ TEST(QtTranslations, CLocaleLoadsNothing) {
 }
 
 }  // namespace
-}  // namespace cet6::app
+}  // namespace cet::app
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 // Under Wayland the window sits in its own title frame, which must follow it
@@ -110,4 +110,4 @@ TEST(TitleFrame, MinimiseButtonMinimisesTheWindow) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

@@ -6,7 +6,7 @@
 #include "tests/window_fixture.h"
 #include "ui/control_names.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 using TaskAndRestore = WindowTest;
@@ -211,4 +211,4 @@ TEST_F(TaskAndRestore, WheelOverTheTaskBoxChangesNothing) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

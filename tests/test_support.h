@@ -13,14 +13,14 @@
 #include "calc/papers.h"
 #include "calc/score_sheet.h"
 
-namespace cet6 {
+namespace cet {
 
 // Papers print as their command-line name in test names and messages.
 inline void PrintTo(const Paper* paper, std::ostream* os) { *os << paper->id; }
 
-}  // namespace cet6
+}  // namespace cet
 
-namespace cet6::testing {
+namespace cet::testing {
 
 // UTF-8 for messages: "—" must not turn into a control character.
 inline std::string utf8(std::u16string_view text) {
@@ -92,4 +92,4 @@ struct PaperName {
 inline constexpr std::u16string_view kErrorCorrection = u"短文改错";
 inline constexpr std::u16string_view kCloze = u"完形填空";
 
-}  // namespace cet6::testing
+}  // namespace cet::testing

@@ -6,7 +6,7 @@
 
 #include "tests/test_support.h"
 
-namespace cet6 {
+namespace cet {
 namespace {
 
 struct TotalCase {
@@ -66,4 +66,4 @@ TEST(Total, OneSectionChangingMovesTheTotal) {
 }
 
 }  // namespace
-}  // namespace cet6
+}  // namespace cet

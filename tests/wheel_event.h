@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-namespace cet6::testing {
+namespace cet::testing {
 
 // Turns the wheel by `angle` (120 a notch, positive away from the user) over
 // the middle of the widget. The event is spontaneous, as from the window
@@ -20,4 +20,4 @@ inline void SendWheel(QWidget* widget, int angle) {
   QCoreApplication::instance()->notify(widget, &event);  // sendEvent would clear the flag
 }
 
-}  // namespace cet6::testing
+}  // namespace cet::testing

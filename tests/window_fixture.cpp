@@ -2,7 +2,7 @@
 
 #include <QAbstractItemView>
 
-namespace cet6::testing {
+namespace cet::testing {
 
 void typeText(QWidget* widget, const QString& text) {
   for (QChar character : text) {
@@ -32,4 +32,4 @@ void WindowTest::typeTask(const QString& task) {
   box("1_1")->setFocus();
 }
 
-}  // namespace cet6::testing
+}  // namespace cet::testing

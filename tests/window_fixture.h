@@ -18,7 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
-namespace cet6::testing {
+namespace cet::testing {
 
 namespace name = ui::name;
 
@@ -73,4 +73,4 @@ class WindowTest : public ::testing::Test {
   ui::MainWindow window_;
 };
 
-}  // namespace cet6::testing
+}  // namespace cet::testing

@@ -9,7 +9,7 @@
 #include "ui/table_geometry.h"
 #include "ui/table_style.h"
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 using WindowLayout = WindowTest;
@@ -219,9 +219,9 @@ TEST_F(WindowLayout, ScreenReadersCanNameEveryControl) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing
 
-namespace cet6::testing {
+namespace cet::testing {
 namespace {
 
 TEST_F(WindowLayout, RestoreFaceShowsHoverAndPress) {
@@ -241,4 +241,4 @@ TEST_F(WindowLayout, RestoreFaceShowsHoverAndPress) {
 }
 
 }  // namespace
-}  // namespace cet6::testing
+}  // namespace cet::testing

@@ -6,7 +6,7 @@
 
 #include "ui/table_style.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 
 CaptionLabel::CaptionLabel(const QColor& text, const QColor& background, QWidget* parent)
     : QLabel(parent) {
@@ -50,4 +50,4 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
   painter.drawText(place.translated(strike, 0), static_cast<int>(alignment()), text());
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace cet6::ui {
+namespace cet::ui {
 
 class CaptionLabel : public QLabel {
   Q_OBJECT
@@ -20,4 +20,4 @@ class CaptionLabel : public QLabel {
   void fitCaption();
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

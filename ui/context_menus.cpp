@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QWidget>
 
-namespace cet6::ui {
+namespace cet::ui {
 
 void appendEnclosingActions(QMenu* menu, const QWidget* field) {
   for (const QWidget* outer = field->parentWidget(); outer; outer = outer->parentWidget()) {
@@ -14,4 +14,4 @@ void appendEnclosingActions(QMenu* menu, const QWidget* field) {
   }
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

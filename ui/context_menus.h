@@ -5,10 +5,10 @@
 class QMenu;
 class QWidget;
 
-namespace cet6::ui {
+namespace cet::ui {
 
 // Appends, after a separator, the actions of the nearest widget enclosing
 // `field` that offers any.
 void appendEnclosingActions(QMenu* menu, const QWidget* field);
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -8,7 +8,7 @@
 
 #include "calc/paper.h"
 
-namespace cet6::ui::name {
+namespace cet::ui::name {
 
 inline constexpr const char* kTotal = "lblScore";
 inline constexpr const char* kTotalCaption = "Label1";
@@ -39,4 +39,4 @@ inline QString sectionScore(std::size_t section) {
   return QStringLiteral("lbl%1").arg(section + 1);
 }
 
-}  // namespace cet6::ui::name
+}  // namespace cet::ui::name

@@ -13,7 +13,7 @@
 #include "calc/count_rules.h"
 #include "ui/context_menus.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 namespace {
 
 // How many shown counts undo can go back through, and how much text they may
@@ -285,4 +285,4 @@ void CountBoxEdit::settle() {
   current_ = shown_.size() - 1;
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

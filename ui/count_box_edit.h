@@ -16,7 +16,7 @@
 
 #include "ui/spinner.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 
 class CountBoxEdit : public QLineEdit {
   Q_OBJECT
@@ -61,4 +61,4 @@ class CountBoxEdit : public QLineEdit {
   WheelSteps wheel_;
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

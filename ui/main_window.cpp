@@ -19,8 +19,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "assets/cet6-calculator-48.xpm"
-#include "assets/cet6-calculator-96.xpm"
+#include "assets/cet-calculator-48.xpm"
+#include "assets/cet-calculator-96.xpm"
 #include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/result.h"
@@ -29,7 +29,7 @@
 #include "ui/sheet_view.h"
 #include "ui/table_style.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 namespace {
 
 // The user's decimal separator: the system's, unless the application has set
@@ -217,4 +217,4 @@ void MainWindow::showEvent(QShowEvent* event) {
   followScreenScale();
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

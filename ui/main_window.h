@@ -9,11 +9,11 @@ class QAction;
 class QActionGroup;
 class QMenu;
 
-namespace cet6 {
+namespace cet {
 struct Paper;
 }
 
-namespace cet6::ui {
+namespace cet::ui {
 
 class SheetView;
 
@@ -52,4 +52,4 @@ class MainWindow : public QWidget {
   bool screenWatched_ = false;
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

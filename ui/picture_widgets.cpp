@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace cet6::ui {
+namespace cet::ui {
 
 const QPixmap& CachedPicture::pixmap(qreal devicePixelRatio) {
   if (cache_.isNull() || cache_.devicePixelRatio() != devicePixelRatio) {
@@ -43,4 +43,4 @@ void PictureButton::paintEvent(QPaintEvent*) {
   QPainter(this).drawPixmap(0, 0, face.pixmap(devicePixelRatioF()));
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

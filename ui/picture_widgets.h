@@ -10,7 +10,7 @@
 
 #include "ui/pictures.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 
 using DrawPicture = std::function<void(QPainter&)>;
 
@@ -51,4 +51,4 @@ class PictureButton : public QAbstractButton {
   std::array<CachedPicture, 3> faces_;
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -10,7 +10,7 @@
 #include "ui/table_geometry.h"
 #include "ui/table_style.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 namespace {
 
 constexpr const char16_t* kLegend = u"估分结果仅供参考";
@@ -265,4 +265,4 @@ void drawRestoreFace(QPainter& p, FaceState state) {
   haloText(p, wordBox, QStringLiteral("恢复"), font, colour::kRestoreText, 1);
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

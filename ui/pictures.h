@@ -7,12 +7,12 @@
 
 class QPainter;
 
-namespace cet6 {
+namespace cet {
 struct Paper;
 struct RowForm;
-}  // namespace cet6
+}  // namespace cet
 
-namespace cet6::ui {
+namespace cet::ui {
 
 inline constexpr QSize kRestoreFaceSize{57, 25};
 
@@ -23,4 +23,4 @@ void drawTablePicture(QPainter& painter, const Paper& paper);
 void drawTaskOverlay(QPainter& painter, const RowForm& form);
 void drawRestoreFace(QPainter& painter, FaceState state);
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -4,10 +4,10 @@
 #include <QString>
 #include <string_view>
 
-namespace cet6::ui {
+namespace cet::ui {
 
 inline QString toQString(std::u16string_view text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

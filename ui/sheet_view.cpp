@@ -20,7 +20,7 @@
 #include "ui/table_style.h"
 #include "ui/task_box.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 namespace {
 
 // The classic sunken boxes and arrows, the same on every platform; one style
@@ -254,4 +254,4 @@ void SheetView::fitFiguresToScale(qreal devicePixelRatio) {
   totalLabel_->setFont(songFont(size(kLargeFontPixels), true));
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -11,7 +11,7 @@
 #include "calc/paper.h"
 #include "calc/score_sheet.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 
 class CaptionLabel;
 class CountBoxEdit;
@@ -63,4 +63,4 @@ class SheetView : public QWidget {
   bool showing_ = false;  // a box's change while the sheet's own text is written
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

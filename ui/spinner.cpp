@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-namespace cet6::ui {
+namespace cet::ui {
 namespace {
 
 // An arrow button that shows its spinner's focus.
@@ -99,4 +99,4 @@ void Spinner::repaintArrows() {
   down_->update();
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

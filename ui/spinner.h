@@ -7,7 +7,7 @@
 
 class QToolButton;
 
-namespace cet6::ui {
+namespace cet::ui {
 
 // Turns wheel movement into whole steps: one notch (120 units of angle) is one
 // step, and the finer deltas of high-resolution wheels add up until they make
@@ -47,4 +47,4 @@ class Spinner : public QWidget {
   WheelSteps wheel_;
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -6,7 +6,7 @@
 #include "calc/paper.h"
 #include "ui/table_style.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 
 const std::array<Column, 7> kColumns{{
     {1, 52, u"", colour::kPaperCells},
@@ -105,4 +105,4 @@ QRect TableGeometry::taskOverlay(int line) const {
   return QRect(QPoint(kColumns[kColumnC].left, lineTop(line)), table::kTaskOverlaySize);
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -11,11 +11,11 @@
 #include <array>
 #include <cstddef>
 
-namespace cet6 {
+namespace cet {
 struct Paper;
 }
 
-namespace cet6::ui {
+namespace cet::ui {
 
 struct Column {
   int left = 0, right = 0;
@@ -105,4 +105,4 @@ class TableGeometry {
   int height_;
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <map>
 
-namespace cet6::ui {
+namespace cet::ui {
 
 namespace {
 
@@ -121,4 +121,4 @@ QFont songFont(int pixelSize, bool bold) {
   return font;
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QFont>
 
-namespace cet6::ui {
+namespace cet::ui {
 
 namespace colour {
 inline constexpr QColor kGrid{0xDB, 0xDB, 0xDB};  // grid lines and the frame
@@ -65,4 +65,4 @@ qreal boldStrike(qreal devicePixelRatio);
 // that the window's figures grow with the desktop's scale like everything else.
 int scaledDigitPixels(int pixelSize);
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -9,7 +9,7 @@
 
 #include "ui/context_menus.h"
 
-namespace cet6::ui {
+namespace cet::ui {
 namespace {
 
 // The list's items keep their text clear of the highlight's edges.
@@ -71,4 +71,4 @@ void TaskBox::wheelEvent(QWheelEvent* event) {
   event->ignore();
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 
-namespace cet6::ui {
+namespace cet::ui {
 
 class TaskBox : public QComboBox {
   Q_OBJECT
@@ -28,4 +28,4 @@ class TaskBox : public QComboBox {
   bool listStyled_ = false;
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

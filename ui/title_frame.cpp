@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QWindow>
 
-namespace cet6::ui {
+namespace cet::ui {
 namespace {
 
 constexpr int kBarHeight = 30;
@@ -109,4 +109,4 @@ void TitleFrame::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-}  // namespace cet6::ui
+}  // namespace cet::ui

@@ -6,7 +6,7 @@
 
 class QToolButton;
 
-namespace cet6::ui {
+namespace cet::ui {
 
 // Under Wayland, compositors such as weston and GNOME's leave the decorations
 // to the program, and Qt's own draw a maximise button whatever a window asks
@@ -40,4 +40,4 @@ class TitleFrame : public QWidget {
   QWidget* content_;
 };
 
-}  // namespace cet6::ui
+}  // namespace cet::ui
