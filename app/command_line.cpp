@@ -14,13 +14,14 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
     ids << QString::fromLatin1(paper->id);
     list += QStringLiteral("\n  %1  %2").arg(ids.back(), -10).arg(ui::toQString(paper->menuName));
   }
+  const QString defaultId = QString::fromLatin1(defaultPaper().id);
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("英语四六级笔试估分 (710 分制)。\n试卷:") + list);
   const QCommandLineOption helpOption = parser.addHelpOption();
   const QCommandLineOption paperOption(
       QStringLiteral("paper"),
-      QStringLiteral("打开的试卷: %1 (默认 %2)").arg(ids.join(QStringLiteral(", ")), ids.front()),
-      QStringLiteral("paper"), ids.front());
+      QStringLiteral("打开的试卷: %1 (默认 %2)").arg(ids.join(QStringLiteral(", ")), defaultId),
+      QStringLiteral("paper"), defaultId);
   parser.addOption(paperOption);
 
   if (!parser.parse(arguments)) {

@@ -107,7 +107,7 @@ constexpr Paper kCet4Paper2016{
 };
 
 constexpr auto kPapers =
-    std::to_array<const Paper*>({&kCet6Paper2006, &kCet6Paper2016, &kCet4Paper2016});
+    std::to_array<const Paper*>({&kCet6Paper2016, &kCet4Paper2016, &kCet6Paper2006});
 
 }  // namespace
 
@@ -116,6 +116,8 @@ const Paper& cet6Paper2016() { return kCet6Paper2016; }
 const Paper& cet4Paper2016() { return kCet4Paper2016; }
 
 std::span<const Paper* const> allPapers() { return kPapers; }
+const Paper& defaultPaper() { return kCet6Paper2006; }
+const Paper& firstRunPaper() { return kCet6Paper2016; }
 
 const Paper* paperById(std::string_view id) {
   const auto found =

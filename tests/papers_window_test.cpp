@@ -350,8 +350,8 @@ TEST_F(PaperWindow, ContextMenuHoldsThePaperTheResultAndThePicture) {
             QStringList({"试卷(&E)|", "复制成绩(&G)|Ctrl+Shift+C", "保存图片(&S)…|Ctrl+S"}));
   QStringList papers;
   for (QAction* action : menu->actions().front()->menu()->actions()) papers << action->text();
-  EXPECT_EQ(papers, QStringList({"六级（2006年起的旧题型）", "六级（2016年6月起）",
-                                 "四级（2016年6月起）"}));
+  EXPECT_EQ(papers, QStringList({"六级（2016年6月起）", "四级（2016年6月起）",
+                                 "六级（2006年起的旧题型）"}));
 
   // An access key picks its entry from the open menu.
   QGuiApplication::clipboard()->clear();

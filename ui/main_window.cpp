@@ -62,7 +62,7 @@ QIcon windowIcon256Colours() {
 
 }  // namespace
 
-MainWindow::MainWindow() : MainWindow(cet6Paper2006()) {}
+MainWindow::MainWindow() : MainWindow(defaultPaper()) {}
 
 MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmMain"));
