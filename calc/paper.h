@@ -70,9 +70,16 @@ struct PaperRow {
   std::u16string_view spokenTitle() const { return title.empty() ? form.questionType : title; }
 };
 
+// Sections the score report shows as one figure: 写作和翻译 on today's papers.
+struct CombinedFigure {
+  std::u16string_view name;
+  std::span<const Section> sections;
+};
+
 struct Paper {
   std::string_view id;                     // as the command line names it
   std::u16string_view menuName;            // as the paper menu lists it
+  std::u16string_view band;                // 六级 or 四级
   std::u16string_view caption;             // the window's title bar
   std::u16string_view title;               // the table's title band
   std::span<const PaperSection> sections;  // the order the total adds them in
@@ -80,6 +87,10 @@ struct Paper {
   // The forms the task box offers for the row that follows the task; the
   // first is the one the table prints. Empty: the paper has no task box.
   std::span<const RowForm> taskForms = {};
+  // Shown beside the total where the paper has them: the score report's
+  // combined figure, and the line the total is measured against (425).
+  std::optional<CombinedFigure> combined = {};
+  std::optional<std::int16_t> verdictLine = {};
 
   std::size_t sectionIndex(Section section) const;
   // The table line of each row (1-based), every section closed by its

@@ -81,6 +81,7 @@ constexpr auto kRowsCet4 = std::to_array<PaperRow>({
 constexpr Paper kCet6Paper2006{
     .id = "cet6-2006",
     .menuName = u"六级（2006年起的旧题型）",
+    .band = u"六级",
     .caption = u"Orlenta英语六级算分器(710分)",
     .title = u"Orlenta英语六级算分器（710分）",
     .sections = kSections2006,
@@ -88,22 +89,35 @@ constexpr Paper kCet6Paper2006{
     .taskForms = kIntegratedTasks,
 };
 
+// As the score report shows them, and the line a band-4 total must reach
+// before a candidate may sit band 6, which most readers of a band-6 report
+// also take as its pass.
+constexpr auto kWrittenParts = std::to_array({Section::Writing, Section::Translation});
+constexpr CombinedFigure kWritingAndTranslation{u"写作和翻译", kWrittenParts};
+constexpr std::int16_t kLine425 = 425;
+
 constexpr Paper kCet6Paper2016{
     .id = "cet6",
     .menuName = u"六级（2016年6月起）",
+    .band = u"六级",
     .caption = u"Orlenta四六级算分器(710分) · 六级 · 2016年6月起的试卷",
     .title = u"Orlenta英语六级算分器（2016年6月起）",
     .sections = kSections2016,
     .rows = kRowsCet6,
+    .combined = kWritingAndTranslation,
+    .verdictLine = kLine425,
 };
 
 constexpr Paper kCet4Paper2016{
     .id = "cet4",
     .menuName = u"四级（2016年6月起）",
+    .band = u"四级",
     .caption = u"Orlenta四六级算分器(710分) · 四级 · 2016年6月起的试卷",
     .title = u"Orlenta英语四级算分器（2016年6月起）",
     .sections = kSections2016,
     .rows = kRowsCet4,
+    .combined = kWritingAndTranslation,
+    .verdictLine = kLine425,
 };
 
 constexpr auto kPapers =

@@ -26,7 +26,24 @@ Result resultOf(const ScoreSheet& sheet) {
         parseTenths(state.sectionScores[section], sheet.decimalSeparator());
   }
   result.total = parseWholeNumber16(state.total);
+  if (paper.combined) {
+    std::int32_t tenths = 0;
+    for (Section section : paper.combined->sections) {
+      const auto shown = result.sectionTenths[paper.sectionIndex(section)];
+      if (!shown) return result;
+      tenths += *shown;
+    }
+    result.combinedTenths = tenths;
+  }
   return result;
+}
+
+std::u16string verdictText(const Result& result) {
+  const auto line = result.paper->verdictLine;
+  if (!line || !result.total) return {};
+  if (*result.total >= *line) return u"已达 " + formatWholeNumber(*line);
+  return u"距 " + formatWholeNumber(*line) + u" 还差 " + formatWholeNumber(*line - *result.total) +
+         u" 分";
 }
 
 std::optional<std::int16_t> totalOfTenths(

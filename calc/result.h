@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,15 @@ struct Result {
   // Each section's shown score in whole tenths; nothing where it shows "—".
   std::array<std::optional<std::int32_t>, kSectionCount> sectionTenths;
   std::optional<std::int16_t> total;  // as shown
+  // The paper's combined figure: its sections' shown scores added, in tenths.
+  std::optional<std::int32_t> combinedTenths;
 };
 
 Result resultOf(const ScoreSheet& sheet);
+
+// Where the total stands against the paper's line: "已达 425", or
+// "距 425 还差 12 分"; empty without a line or a total.
+std::u16string verdictText(const Result& result);
 
 // The total the calculator shows for these section scores: each as the double
 // nearest its shown text, added in the paper's order, rounded half to even.

@@ -146,6 +146,30 @@ SheetChanges ScoreSheet::restore() {
   });
 }
 
+SheetChanges ScoreSheet::load(const SheetState& kept) {
+  SheetChanges changes(paper_->rows.size());
+  changes.task = kept.task != state_.task;
+  changes.taskFormShown = kept.taskFormShown != state_.taskFormShown;
+  for (std::size_t row = 0; row < paper_->rows.size(); ++row) {
+    changes.counts[row] = kept.counts[row] != state_.counts[row];
+    changes.wrongCounts[row] = kept.wrongCounts[row] != state_.wrongCounts[row];
+  }
+  for (std::size_t section = 0; section < kSectionCount; ++section) {
+    changes.sectionScores[section] = kept.sectionScores[section] != state_.sectionScores[section];
+  }
+  changes.total = kept.total != state_.total;
+  state_ = kept;
+  return changes;
+}
+
+SheetChanges ScoreSheet::enterCounts(const std::vector<std::u16string>& counts) {
+  return record([&] {
+    for (std::size_t row = 0; row < paper_->rows.size() && row < counts.size(); ++row) {
+      writeCount(row, counts[row]);
+    }
+  });
+}
+
 SheetChanges ScoreSheet::scoreSection(Section section) {
   return record([&] { scoreSectionAt(paper_->sectionIndex(section)); });
 }

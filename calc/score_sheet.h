@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calc/count_rules.h"
 #include "calc/paper.h"
@@ -52,6 +53,13 @@ class ScoreSheet {
   // Back to full marks, section by section, the total last. Keeps the task;
   // under no task the task's row keeps its count.
   SheetChanges restore();
+
+  // Shows a state this sheet showed before (the same paper's, kept while
+  // another paper was shown, or before an undone step) exactly as it was.
+  SheetChanges load(const SheetState& kept);
+  // Counts kept from an earlier run, each entered as an edit of its row, so
+  // that it is normalised and scored as if typed.
+  SheetChanges enterCounts(const std::vector<std::u16string>& counts);
 
   // Recomputes one section from its rows, shows it and updates the total. A
   // row that holds anything but a count within its rule scores nothing: the

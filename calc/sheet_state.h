@@ -29,6 +29,7 @@ struct SheetChanges {
   std::vector<bool> caretsToEnd;  // rows whose box puts its caret after its text
   std::array<bool, kSectionCount> sectionScores{};
   bool total = false;
+  bool task = false;
   bool taskFormShown = false;
   int sectionsScored = 0;
 

@@ -208,7 +208,7 @@ TEST_F(PaperWindow, Band4ListeningRowsHaveTheirOwnMaxima) {
   EXPECT_EQ(text(name::sectionScore(0)), "232.2");  // raw 33
 }
 
-TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
+TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceKeepingEachPapersEntries) {
   open(cet6Paper2006());
   find<QLineEdit>(name::countBox(u"1_1"))->setText("3");
   ui::MainWindow* before = window_.get();
@@ -224,7 +224,8 @@ TEST_F(PaperWindow, ContextMenuSwitchesThePaperInPlaceAtFullMarks) {
 
   switchTo(cet6Paper2006());
   EXPECT_EQ(window_->size(), QSize(530, 600));
-  EXPECT_EQ(text(name::countBox(u"1_1")), "8");
+  EXPECT_EQ(text(name::countBox(u"1_1")), "3");  // as it was left
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "5");
   EXPECT_NE(find(name::kTaskBox), nullptr);
   EXPECT_EQ(window_->windowTitle(), "Orlenta英语六级算分器(710分)");
 }
@@ -288,7 +289,8 @@ TEST_F(PaperWindow, CopiesTheResultAsPlainText) {
             "  翻译自估分：15\n"
             "写作 80.3\n"
             "  写作自估分：10\n"
-            "总分 635\n");
+            "写作和翻译 186.8\n"
+            "总分 635（已达 425）\n");
 }
 
 TEST_F(PaperWindow, SavesThePictureAtTheScreensPixelRatio) {
@@ -338,7 +340,7 @@ TEST_F(PaperWindow, CtrlSNamesTheFileItCouldNotWrite) {
   EXPECT_EQ(icon, QMessageBox::Warning);
 }
 
-TEST_F(PaperWindow, ContextMenuHoldsThePaperTheResultAndThePicture) {
+TEST_F(PaperWindow, ContextMenuHoldsThePaperStepsTheResultThePictureAndHelp) {
   open(cet6Paper2006());
   QPointer<QMenu> menu = rightClickTable();
   ASSERT_NE(menu, nullptr);
@@ -346,8 +348,9 @@ TEST_F(PaperWindow, ContextMenuHoldsThePaperTheResultAndThePicture) {
   for (QAction* action : menu->actions()) {
     entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
   }
-  EXPECT_EQ(entries,
-            QStringList({"试卷(&E)|", "复制成绩(&G)|Ctrl+Shift+C", "保存图片(&S)…|Ctrl+S"}));
+  EXPECT_EQ(entries, QStringList({"试卷(&E)|", "撤销(&Z)|Ctrl+Z", "重做(&Y)|Ctrl+Y", "|",
+                                  "复制成绩(&G)|Ctrl+Shift+C", "保存图片(&S)…|Ctrl+S", "|",
+                                  "帮助(&H)|F1", "关于(&A)|"}));
   QStringList papers;
   for (QAction* action : menu->actions().front()->menu()->actions()) papers << action->text();
   EXPECT_EQ(papers, QStringList({"六级（2016年6月起）", "四级（2016年6月起）",

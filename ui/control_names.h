@@ -16,6 +16,9 @@ inline constexpr const char* kTaskBox = "cmb";
 inline constexpr const char* kTable = "img";
 inline constexpr const char* kTaskOverlay = "imgBD";
 inline constexpr const char* kRestore = "Image1";
+// The score report's combined figure and the verdict on today's papers.
+inline constexpr const char* kCombined = "lblCombined";
+inline constexpr const char* kVerdict = "lblVerdict";
 
 inline QString rowId(const Paper& paper, std::size_t row) {
   return QStringLiteral("%1_%2")
@@ -35,6 +38,11 @@ inline QString wrongCount(const Paper& paper, std::size_t row) {
 inline QString countBox(QStringView rowId) { return QStringLiteral("txt%1").arg(rowId); }
 inline QString spinner(QStringView rowId) { return QStringLiteral("ud%1").arg(rowId); }
 inline QString wrongCount(QStringView rowId) { return QStringLiteral("lbl%1").arg(rowId); }
+// The paper switch's button for a paper: "optcet4".
+inline QString paperSwitch(const Paper& paper) {
+  return QStringLiteral("opt") +
+         QString::fromLatin1(paper.id.data(), static_cast<qsizetype>(paper.id.size()));
+}
 inline QString sectionScore(std::size_t section) {
   return QStringLiteral("lbl%1").arg(section + 1);
 }

@@ -12,6 +12,7 @@
 
 #include "calc/count_rules.h"
 #include "ui/context_menus.h"
+#include "ui/edit_keys.h"
 
 namespace cet::ui {
 namespace {
@@ -96,6 +97,11 @@ QVariant CountBoxEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant arg
 }
 
 bool CountBoxEdit::event(QEvent* event) {
+  // The box's own history answers every redo key before the window's steps do.
+  if (event->type() == QEvent::ShortcutOverride && isRedoKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
   if (!isUserInput(event->type())) return QLineEdit::event(event);
   settle();
   const bool handled = QLineEdit::event(event);
@@ -109,7 +115,7 @@ void CountBoxEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (event->matches(QKeySequence::Redo)) {
+  if (isRedoKey(*event)) {
     redoCount();
     event->accept();
     return;

@@ -25,7 +25,10 @@
 #include "calc/papers.h"
 #include "calc/result.h"
 #include "ui/count_box_edit.h"
+#include "ui/edit_keys.h"
+#include "ui/help_texts.h"
 #include "ui/qt_text.h"
+#include "ui/saved_state.h"
 #include "ui/sheet_view.h"
 #include "ui/table_style.h"
 
@@ -64,7 +67,8 @@ QIcon windowIcon256Colours() {
 
 MainWindow::MainWindow() : MainWindow(defaultPaper()) {}
 
-MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
+    : QWidget(parent), saved_(saved) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -76,7 +80,8 @@ MainWindow::MainWindow(const Paper& paper, QWidget* parent) : QWidget(parent) {
   setPalette(colours);
   setAutoFillBackground(true);
   createActions();
-  setPaper(paper);
+  showPaper(paper);
+  if (saved_) saved_->rememberPaper(paper);
 }
 
 MainWindow::~MainWindow() = default;
@@ -89,9 +94,7 @@ void MainWindow::createActions() {
   for (const Paper* paper : allPapers()) {
     QAction* action = paperActions_->addAction(toQString(paper->menuName));
     action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, paper] {
-      if (paper != &this->paper()) setPaper(*paper);
-    });
+    connect(action, &QAction::triggered, this, [this, paper] { setPaper(*paper); });
   }
   papersMenu_ = new QMenu(QStringLiteral("试卷(&E)"), this);
   papersMenu_->addActions(paperActions_->actions());
@@ -101,7 +104,27 @@ void MainWindow::createActions() {
   saveAction_ = new QAction(QStringLiteral("保存图片(&S)…"), this);
   saveAction_->setShortcut(QKeySequence::Save);
   connect(saveAction_, &QAction::triggered, this, &MainWindow::askAndSavePicture);
-  addActions({papersMenu_->menuAction(), copyAction_, saveAction_});
+  // Outside a text box, Ctrl+Z and the redo keys step through switches and
+  // restores; inside one, the box's own history has them.
+  undoAction_ = new QAction(this);
+  undoAction_->setShortcut(QKeySequence::Undo);
+  connect(undoAction_, &QAction::triggered, this, &MainWindow::undoStep);
+  redoAction_ = new QAction(this);
+  redoAction_->setShortcuts(redoKeys());
+  connect(redoAction_, &QAction::triggered, this, &MainWindow::redoStep);
+  updateStepActions();
+  auto* helpAction = new QAction(QStringLiteral("帮助(&H)"), this);
+  helpAction->setShortcut(QKeySequence::HelpContents);
+  connect(helpAction, &QAction::triggered, this, &MainWindow::showHelp);
+  auto* aboutAction = new QAction(QStringLiteral("关于(&A)"), this);
+  connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
+  auto separator = [this] {
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    return line;
+  };
+  addActions({papersMenu_->menuAction(), undoAction_, redoAction_, separator(), copyAction_,
+              saveAction_, separator(), helpAction, aboutAction});
 
   // The Menu key asks the focused control for its menu through the platform;
   // Shift+F10 does the same here. A control without a menu of its own passes
@@ -117,8 +140,83 @@ void MainWindow::createActions() {
 }
 
 void MainWindow::setPaper(const Paper& paper) {
+  if (&paper == &this->paper()) return;
+  undo_.push_back(snapshot(Snapshot::Step::Switch));
+  redo_.clear();
+  showPaper(paper);
+  if (saved_) saved_->rememberPaper(paper);
+  updateStepActions();
+}
+
+void MainWindow::restoreFullMarks() {
+  Snapshot before = snapshot(Snapshot::Step::Restore);
+  view_->restore();
+  if (before.state == view_->sheet().state()) return;  // nothing to undo
+  undo_.push_back(std::move(before));
+  redo_.clear();
+  updateStepActions();
+}
+
+MainWindow::Snapshot MainWindow::snapshot(Snapshot::Step step) const {
+  return {step, &paper(), view_->sheet().state()};
+}
+
+void MainWindow::undoStep() {
+  if (undo_.empty()) return;
+  redo_.push_back(snapshot(undo_.back().step));
+  apply(undo_.back());
+  undo_.pop_back();
+  updateStepActions();
+}
+
+void MainWindow::redoStep() {
+  if (redo_.empty()) return;
+  undo_.push_back(snapshot(redo_.back().step));
+  apply(redo_.back());
+  redo_.pop_back();
+  updateStepActions();
+}
+
+void MainWindow::apply(const Snapshot& shown) {
+  if (shown.paper != &paper()) {
+    showPaper(*shown.paper);
+    if (saved_) saved_->rememberPaper(*shown.paper);
+  }
+  view_->load(shown.state);
+}
+
+void MainWindow::showHelp() {
+  QMessageBox::about(this, QStringLiteral("帮助 — 四六级算分器"), helpPageHtml());
+}
+
+void MainWindow::showAbout() {
+  QMessageBox::about(this, QStringLiteral("关于四六级算分器"), aboutHtml());
+}
+
+void MainWindow::updateStepActions() {
+  const auto name = [](const std::vector<Snapshot>& steps) {
+    if (steps.empty()) return QString();
+    return steps.back().step == Snapshot::Step::Switch ? QStringLiteral("切换试卷")
+                                                       : QStringLiteral("恢复");
+  };
+  undoAction_->setText(QStringLiteral("撤销%1(&Z)").arg(name(undo_)));
+  undoAction_->setEnabled(!undo_.empty());
+  redoAction_->setText(QStringLiteral("重做%1(&Y)").arg(name(redo_)));
+  redoAction_->setEnabled(!redo_.empty());
+}
+
+void MainWindow::showPaper(const Paper& paper) {
   SheetView* old = view_;
+  if (old) kept_.insert_or_assign(&old->paper(), old->sheet().state());
   view_ = new SheetView(paper, userDecimalSeparator(), this);
+  if (const auto kept = kept_.find(&paper); kept != kept_.end()) {
+    view_->load(kept->second);
+  } else if (saved_) {
+    if (const auto counts = saved_->counts(paper)) view_->enterCounts(*counts);
+  }
+  connect(view_, &SheetView::changed, this, &MainWindow::sheetChanged);
+  connect(view_, &SheetView::restoreRequested, this, &MainWindow::restoreFullMarks);
+  connect(view_, &SheetView::paperRequested, this, &MainWindow::setPaper);
   setFixedSize(view_->size());
   setWindowTitle(toQString(paper.caption));
   const auto papers = allPapers();
@@ -137,6 +235,11 @@ void MainWindow::setPaper(const Paper& paper) {
     old->hide();
     old->deleteLater();
   }
+  sheetChanged();
+}
+
+void MainWindow::sheetChanged() {
+  if (saved_) saved_->rememberCounts(paper(), view_->sheet().state());
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -155,11 +258,13 @@ QString MainWindow::resultText() const {
   const auto number = [](const auto& value) {
     return value ? QString::number(*value) : toQString(kNoScoreText);
   };
+  const auto tenthsText = [separator](std::optional<std::int32_t> tenths) {
+    return toQString(tenths ? formatTenths(*tenths, separator) : kNoScoreText);
+  };
   QString text = toQString(shown.menuName) + QStringLiteral(" 估分\n");
   for (std::size_t section = 0; section < shown.sections.size(); ++section) {
-    const auto tenths = result.sectionTenths[section];
     text += toQString(shown.sections[section].name) + QLatin1Char(' ') +
-            toQString(tenths ? formatTenths(*tenths, separator) : kNoScoreText) + QLatin1Char('\n');
+            tenthsText(result.sectionTenths[section]) + QLatin1Char('\n');
     for (std::size_t row = 0; row < shown.rows.size(); ++row) {
       if (shown.sectionIndex(shown.rows[row].section) != section) continue;
       const RowResult& counted = result.rows[row];
@@ -172,7 +277,16 @@ QString MainWindow::resultText() const {
       }
     }
   }
-  return text + QStringLiteral("总分 ") + number(result.total) + QLatin1Char('\n');
+  // The score report's own figure, and where the total stands.
+  if (shown.combined) {
+    text += toQString(shown.combined->name) + QLatin1Char(' ') + tenthsText(result.combinedTenths) +
+            QLatin1Char('\n');
+  }
+  text += QStringLiteral("总分 ") + number(result.total);
+  if (const std::u16string verdict = verdictText(result); !verdict.empty()) {
+    text += QStringLiteral("（") + toQString(verdict) + QStringLiteral("）");
+  }
+  return text + QLatin1Char('\n');
 }
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }

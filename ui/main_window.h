@@ -1,9 +1,14 @@
 // The calculator window, frmMain: one paper's table with its controls, and a
-// context menu that switches the paper in place, copies the result as text
-// and saves the table as a picture.
+// context menu that switches the paper in place, undoes a switch or a
+// restore, copies the result as text, saves the table as a picture and shows
+// the help. Each paper keeps its entries while another is shown.
 #pragma once
 
 #include <QWidget>
+#include <map>
+#include <vector>
+
+#include "calc/sheet_state.h"
 
 class QAction;
 class QActionGroup;
@@ -15,19 +20,28 @@ struct Paper;
 
 namespace cet::ui {
 
+class SavedState;
 class SheetView;
 
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit MainWindow(const Paper& paper, QWidget* parent = nullptr);
-  MainWindow();  // the default paper
+  // With saved state, the window reopens each paper's counts from it and
+  // keeps the paper and the counts there as they change.
+  explicit MainWindow(const Paper& paper, SavedState* saved = nullptr, QWidget* parent = nullptr);
+  MainWindow();  // the default paper, nothing saved
   ~MainWindow() override;
 
   const Paper& paper() const;
 
-  // Shows another paper in place, at full marks.
+  // Shows another paper in place, with the entries it had when last shown
+  // (in this run, or as saved), else at full marks. One step to undo.
   void setPaper(const Paper& paper);
+  // Every row back to full marks, keeping the task. One step to undo.
+  void restoreFullMarks();
+  // Back to before the last switch or restore, and forth again.
+  void undoStep();
+  void redoStep();
   // The paper, every row's count and wrong count, the section scores and the
   // total, as plain text to paste into a chat.
   QString resultText() const;
@@ -39,6 +53,19 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The whole window as one undo step sees it.
+  struct Snapshot {
+    enum class Step { Switch, Restore } step;
+    const Paper* paper;
+    SheetState state;
+  };
+  Snapshot snapshot(Snapshot::Step step) const;
+  void apply(const Snapshot& snapshot);
+  void showPaper(const Paper& paper);
+  void sheetChanged();
+  void updateStepActions();
+  void showHelp();
+  void showAbout();
   void createActions();
   void copyResult();
   void askAndSavePicture();
@@ -49,6 +76,11 @@ class MainWindow : public QWidget {
   QMenu* papersMenu_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  SavedState* saved_ = nullptr;
+  std::map<const Paper*, SheetState> kept_;  // the entries of the papers not shown
+  std::vector<Snapshot> undo_, redo_;
   bool screenWatched_ = false;
 };
 

@@ -95,7 +95,8 @@ void drawTitle(QPainter& p, const Paper& paper) {
   QFont font = songFont(kTitleFontPixels, true);
   font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() + kTitleLetterSpacing);
   // Letter spacing also follows the last character; shift it back to centre.
-  const QRect box(QPoint(1 + kTitleLetterSpacing, 1), QPoint(kInnerRight, kTitleTextBottom));
+  const QRect box(QPoint(1 + kTitleLetterSpacing, 1),
+                  QPoint(TableGeometry(paper).titleRight(), kTitleTextBottom));
   haloText(p, box, toQString(paper.title), font, colour::kTitle, 1);
   fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
 }

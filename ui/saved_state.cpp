@@ -1,9 +1,96 @@
 #include "ui/saved_state.h"
 
+#include <QStringList>
+#include <QtGlobal>
+
+#include "calc/number_text.h"
 #include "calc/papers.h"
+#include "calc/sheet_state.h"
 
 namespace cet::ui {
+namespace {
 
-const Paper& paperUsedLast() { return firstRunPaper(); }
+// The layout of the settings this version writes; a newer one is not read.
+constexpr int kFormat = 1;
+const char* const kFormatKey = "format";
+const char* const kPaperKey = "paper";
+
+QString countsKey(const Paper& paper) {
+  return QStringLiteral("counts/") + QString::fromLatin1(paper.id);
+}
+
+}  // namespace
+
+SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {
+  if (settings_->status() == QSettings::FormatError) {
+    qWarning("cet-calculator: the settings in %s cannot be read; starting without them",
+             qPrintable(settings_->fileName()));
+  } else if (settings_->value(kFormatKey, kFormat).toInt() > kFormat) {
+    qWarning("cet-calculator: the settings in %s come from a newer version; starting without them",
+             qPrintable(settings_->fileName()));
+  }
+}
+
+std::unique_ptr<SavedState> SavedState::forUser() {
+  return std::make_unique<SavedState>(
+      std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                  QStringLiteral("Orlenta"), QStringLiteral("cet-calculator")));
+}
+
+bool SavedState::readable() const {
+  return settings_->status() != QSettings::FormatError &&
+         settings_->value(kFormatKey, kFormat).toInt() <= kFormat;
+}
+
+const Paper& SavedState::paperUsedLast() const {
+  if (!readable() || !settings_->contains(kPaperKey)) return firstRunPaper();
+  const QString id = settings_->value(kPaperKey).toString();
+  if (const Paper* paper = paperById(id.toStdString())) return *paper;
+  qWarning("cet-calculator: no paper \"%s\" to reopen; opening %s", qPrintable(id),
+           firstRunPaper().id.data());
+  return firstRunPaper();
+}
+
+void SavedState::rememberPaper(const Paper& paper) {
+  if (!readable()) return;  // never overwrite what a newer version wrote
+  settings_->setValue(kFormatKey, kFormat);
+  settings_->setValue(kPaperKey, QString::fromLatin1(paper.id));
+}
+
+bool SavedState::keepsCounts(const Paper& paper) { return &paper != &defaultPaper(); }
+
+std::optional<std::vector<std::u16string>> SavedState::counts(const Paper& paper) const {
+  if (!keepsCounts(paper) || !readable() || !settings_->contains(countsKey(paper))) return {};
+  const QStringList kept = settings_->value(countsKey(paper)).toStringList();
+  std::vector<std::u16string> counts;
+  for (const QString& count : kept) {
+    if (!parseWholeNumber16(count.toStdU16String())) break;
+    counts.push_back(count.trimmed().toStdU16String());
+  }
+  if (counts.size() != paper.rows.size() || kept.size() != static_cast<qsizetype>(counts.size())) {
+    qWarning("cet-calculator: the counts kept for %s cannot be read; it opens at full marks",
+             paper.id.data());
+    return {};
+  }
+  for (std::size_t row = 0; row < counts.size(); ++row) {
+    const std::int16_t count = *parseWholeNumber16(counts[row]);
+    if (count < 0 || count > paper.rows[row].form.rule.maximum) {
+      qWarning("cet-calculator: counts kept for %s lie outside their rows; they are brought within",
+               paper.id.data());
+      break;
+    }
+  }
+  return counts;
+}
+
+void SavedState::rememberCounts(const Paper& paper, const SheetState& state) {
+  if (!keepsCounts(paper) || !readable()) return;
+  QStringList counts;
+  for (const std::u16string& count : state.counts) counts << QString::fromStdU16String(count);
+  settings_->setValue(kFormatKey, kFormat);
+  settings_->setValue(countsKey(paper), counts);
+}
+
+const Paper& paperUsedLast() { return SavedState::forUser()->paperUsedLast(); }
 
 }  // namespace cet::ui

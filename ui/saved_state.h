@@ -2,16 +2,49 @@
 // (QSettings for the organisation "Orlenta" and the application
 // "cet-calculator": ~/.config/Orlenta/cet-calculator.conf on Linux, the
 // registry under HKEY_CURRENT_USER\Software\Orlenta on Windows): the paper
-// used last, and the counts entered on the papers since 2016.
+// used last, and the counts entered on every paper but the original window.
+//
+// Whatever is read is checked: a file Qt cannot read, one written by a newer
+// version, an unknown paper or counts that are not whole numbers are ignored,
+// counts out of range are clamped when entered, and each is said once on
+// standard error. The calculator always opens.
 #pragma once
+
+#include <QSettings>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace cet {
 struct Paper;
-}
+struct SheetState;
+}  // namespace cet
 
 namespace cet::ui {
 
-// The paper used last; the first-run paper when none is remembered.
+class SavedState {
+ public:
+  // Reads and writes these settings; forUser() the user's own.
+  explicit SavedState(std::unique_ptr<QSettings> settings);
+  static std::unique_ptr<SavedState> forUser();
+
+  const Paper& paperUsedLast() const;
+  void rememberPaper(const Paper& paper);
+
+  // The counts last entered on a paper, one for each row; nothing where none
+  // are kept or they cannot be read.
+  std::optional<std::vector<std::u16string>> counts(const Paper& paper) const;
+  void rememberCounts(const Paper& paper, const SheetState& state);
+  static bool keepsCounts(const Paper& paper);
+
+ private:
+  bool readable() const;
+
+  std::unique_ptr<QSettings> settings_;
+};
+
+// The paper used last, as the user's settings remember it.
 const Paper& paperUsedLast();
 
 }  // namespace cet::ui

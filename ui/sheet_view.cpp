@@ -1,17 +1,22 @@
 #include "ui/sheet_view.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <algorithm>
 
 #include "calc/count_rules.h"
 #include "calc/number_text.h"
+#include "calc/papers.h"
+#include "calc/result.h"
 #include "ui/caption_label.h"
 #include "ui/control_names.h"
 #include "ui/count_box_edit.h"
+#include "ui/help_texts.h"
 #include "ui/picture_widgets.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
@@ -56,7 +61,9 @@ SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* par
   // Controls get their starting contents before any event is connected; the
   // start-up restore then runs like any other.
   buildTablePicture();
+  buildPaperSwitch();
   buildScoreLabels();
+  buildReportLabels();
   buildRestoreButton();
   buildRows();
   buildTaskBox();
@@ -88,6 +95,40 @@ void SheetView::buildTablePicture() {
   }
 }
 
+void SheetView::buildPaperSwitch() {
+  if (!TableGeometry(paper_).hasPaperSwitch()) return;
+  // Exclusive: pressing the paper shown leaves its button down.
+  auto* group = new QButtonGroup(this);
+  std::vector<const Paper*> papers;
+  for (const Paper* paper : allPapers()) {
+    if (paper != &defaultPaper()) papers.push_back(paper);
+  }
+  for (std::size_t place = 0; place < papers.size(); ++place) {
+    const Paper* paper = papers[place];
+    auto* button = new QToolButton(this);
+    button->setObjectName(name::paperSwitch(*paper));
+    button->setGeometry(TableGeometry::paperButton(place, papers.size()));
+    button->setText(toQString(paper->band));
+    button->setCheckable(true);
+    button->setChecked(paper == &paper_);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFont(songFont(kLabelFontPixels, paper == &paper_));
+    button->setAccessibleName(QStringLiteral("切换到") + toQString(paper->menuName));
+    button->setToolTip(toQString(paper->menuName));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
+                       "QToolButton:checked { background: %4; }"
+                       "QToolButton:focus { border: 2px solid %3; }")
+            .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name(),
+                 colour::kPaperCells.name()));
+    connect(button, &QToolButton::clicked, this, [this, paper] {
+      if (paper != &paper_) emit paperRequested(*paper);
+    });
+    group->addButton(button);
+    paperButtons_.push_back(button);
+  }
+}
+
 void SheetView::buildScoreLabels() {
   const TableGeometry geometry(paper_);
   const SheetState& state = sheet_.state();
@@ -109,6 +150,44 @@ void SheetView::buildScoreLabels() {
                             QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
                             colour::kFooter, songFont(kLargeFontPixels, true));
   caption->setAccessibleName(caption->text());
+}
+
+void SheetView::buildReportLabels() {
+  // The score report's combined figure and the verdict, in the empty band.
+  const TableGeometry geometry(paper_);
+  if (paper_.combined) {
+    combinedLabel_ =
+        makeLabel(this, QString::fromLatin1(name::kCombined), geometry.combinedFigure(), {},
+                  colour::kReportText, colour::kEmptyBand, songFont(kLabelFontPixels, true));
+    combinedLabel_->setAccessibleDescription(toQString(paper_.combined->name));
+  }
+  if (paper_.verdictLine) {
+    verdictLabel_ =
+        makeLabel(this, QString::fromLatin1(name::kVerdict), geometry.verdict(), {},
+                  colour::kReportText, colour::kEmptyBand, songFont(kLabelFontPixels, true));
+    verdictLabel_->setAccessibleDescription(
+        QStringLiteral("与 %1 分线相比").arg(*paper_.verdictLine));
+  }
+  showReport();
+}
+
+void SheetView::showReport() {
+  if (!combinedLabel_ && !verdictLabel_) return;
+  const Result result = resultOf(sheet_);
+  if (combinedLabel_) {
+    const QString figure =
+        result.combinedTenths
+            ? toQString(formatTenths(*result.combinedTenths, sheet_.decimalSeparator()))
+            : toQString(kNoScoreText);
+    combinedLabel_->setCaption(toQString(paper_.combined->name) + QStringLiteral("：") + figure);
+  }
+  if (verdictLabel_) {
+    const bool reached = result.total && result.total >= paper_.verdictLine;
+    QPalette colours = verdictLabel_->palette();
+    colours.setColor(QPalette::WindowText, reached ? colour::kReached : colour::kReportText);
+    verdictLabel_->setPalette(colours);
+    verdictLabel_->setCaption(toQString(verdictText(result)));
+  }
 }
 
 void SheetView::buildRestoreButton() {
@@ -147,6 +226,10 @@ void SheetView::buildRows() {
     useClassicStyle(box);
     box->setText(toQString(state.counts[row]));
     box->setAccessibleName(title + QStringLiteral(" 正确题数"));
+    if (paper_.rows[row].selfEstimated) {
+      box->setToolTip(markingBandsText());
+      wrongCountLabels_[row]->setToolTip(markingBandsText());
+    }
     countBoxes_.push_back(box);
 
     auto* spinner = new Spinner(this);
@@ -176,10 +259,12 @@ void SheetView::buildTaskBox() {
 }
 
 void SheetView::applyTabOrder() {
-  // The count boxes in row order, then the spinners, then the task box.
+  // The count boxes in row order, then the spinners, then the task box or
+  // the paper switch.
   std::vector<QWidget*> order(countBoxes_.begin(), countBoxes_.end());
   order.insert(order.end(), spinners_.begin(), spinners_.end());
   if (taskBox_) order.push_back(taskBox_);
+  order.insert(order.end(), paperButtons_.begin(), paperButtons_.end());
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -203,10 +288,16 @@ void SheetView::connectEvents() {
             [this](const QString& text) { sheet_.taskEdited(text.toStdU16String()); });
     connect(taskBox_, &TaskBox::taskPicked, this, [this] { showChanges(sheet_.taskPicked()); });
   }
-  connect(restoreButton_, &QAbstractButton::clicked, this, &SheetView::restore);
+  connect(restoreButton_, &QAbstractButton::clicked, this, &SheetView::restoreRequested);
 }
 
 void SheetView::restore() { showChanges(sheet_.restore()); }
+
+void SheetView::load(const SheetState& kept) { showChanges(sheet_.load(kept)); }
+
+void SheetView::enterCounts(const std::vector<std::u16string>& counts) {
+  showChanges(sheet_.enterCounts(counts));
+}
 
 void SheetView::showChanges(const SheetChanges& changes) {
   const SheetState& state = sheet_.state();
@@ -231,6 +322,16 @@ void SheetView::showChanges(const SheetChanges& changes) {
   }
   if (changes.total) totalLabel_->setCaption(toQString(state.total));
   if (changes.taskFormShown && taskOverlay_) taskOverlay_->setVisible(state.taskFormShown != 0);
+  if (changes.task && taskBox_) {
+    showing_ = true;
+    taskBox_->setEditText(toQString(state.task));
+    showing_ = false;
+  }
+  const bool scoresChanged =
+      changes.total || std::find(changes.sectionScores.begin(), changes.sectionScores.end(),
+                                 true) != changes.sectionScores.end();
+  if (scoresChanged) showReport();
+  emit changed();
 }
 
 void SheetView::fitFiguresToScale(qreal devicePixelRatio) {

@@ -6,10 +6,13 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "calc/paper.h"
 #include "calc/score_sheet.h"
+
+class QAbstractButton;
 
 namespace cet::ui {
 
@@ -32,13 +35,26 @@ class SheetView : public QWidget {
 
   // Every row back to full marks, keeping the task.
   void restore();
+  // The sheet as it was shown before, or counts kept from an earlier run.
+  void load(const SheetState& kept);
+  void enterCounts(const std::vector<std::u16string>& counts);
   // Sets the figures' fonts for the screen's scale (see scaledDigitPixels).
   void fitFiguresToScale(qreal devicePixelRatio);
+
+ signals:
+  // After every change of what the sheet shows.
+  void changed();
+  // 恢复 was pressed, or another paper picked in the title band.
+  void restoreRequested();
+  void paperRequested(const cet::Paper& paper);
 
  private:
   // The controls, created from the bottom of the stack up.
   void buildTablePicture();
+  void buildPaperSwitch();
   void buildScoreLabels();
+  void buildReportLabels();
+  void showReport();
   void buildRestoreButton();
   void buildRows();
   void buildTaskBox();
@@ -53,6 +69,9 @@ class SheetView : public QWidget {
   std::vector<CaptionLabel*> wrongCountLabels_;
   std::vector<CaptionLabel*> sectionScoreLabels_;
   CaptionLabel* totalLabel_ = nullptr;
+  CaptionLabel* combinedLabel_ = nullptr;  // the score report's combined figure
+  CaptionLabel* verdictLabel_ = nullptr;   // where the total stands against the line
+  std::vector<QAbstractButton*> paperButtons_;
   qreal figuresScale_ = 1;
   TaskBox* taskBox_ = nullptr;
   PictureView* tablePicture_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/paper.h"
+#include "calc/papers.h"
 #include "ui/table_style.h"
 
 namespace cet::ui {
@@ -94,6 +95,30 @@ QPoint TableGeometry::total() const {
 
 QRect TableGeometry::restoreButton() const {
   return table::kRestoreInBand.translated(kColumns[kColumnG].left, bandTop());
+}
+
+QPoint TableGeometry::combinedFigure() const {
+  return QPoint(kColumns[kColumnA].left, bandTop()) + table::kCombinedInBand;
+}
+
+QPoint TableGeometry::verdict() const {
+  return QPoint(kColumns[kColumnD].left, bandTop()) + table::kVerdictInBand;
+}
+
+bool TableGeometry::hasPaperSwitch() const { return &paper_ != &defaultPaper(); }
+
+int TableGeometry::titleRight() const {
+  if (!hasPaperSwitch()) return table::kInnerRight;
+  std::size_t count = 0;
+  for (const Paper* paper : allPapers()) count += paper != &defaultPaper() ? 1U : 0U;
+  return paperButton(0, count).left() - table::kPaperButtonsRightMargin;
+}
+
+QRect TableGeometry::paperButton(std::size_t place, std::size_t count) {
+  const int width = table::kPaperButtonSize.width();
+  const int left = table::kInnerRight - table::kPaperButtonsRightMargin -
+                   static_cast<int>(count - place) * width;
+  return QRect(QPoint(left, table::kPaperButtonsTop), table::kPaperButtonSize);
 }
 
 QRect TableGeometry::taskBox(int line) const {

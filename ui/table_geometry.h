@@ -71,6 +71,13 @@ inline constexpr QPoint kTotalCaptionInFooter{6, 11};  // column F
 inline constexpr QPoint kTotalInFooter{8, 11};         // column G
 inline constexpr QRect kLegendInFooter{51, 10, 158, 16};
 inline constexpr QRect kRestoreInBand{3, 2, 57, 25};  // column G
+// The score report's figures in the empty band, from its top: the combined
+// figure in column A, the verdict in column D.
+inline constexpr QPoint kCombinedInBand{6, 7};
+inline constexpr QPoint kVerdictInBand{6, 7};
+// The paper switch at the right of the title band: one button for each band.
+inline constexpr QSize kPaperButtonSize{44, 24};
+inline constexpr int kPaperButtonsTop = 10, kPaperButtonsRightMargin = 6;
 }  // namespace table
 
 // The geometry of one paper's table.
@@ -95,6 +102,15 @@ class TableGeometry {
   QPoint total() const;
   QRect legend() const { return table::kLegendInFooter.translated(0, footerTop()); }
   QRect restoreButton() const;
+  QPoint combinedFigure() const;
+  QPoint verdict() const;
+  // Today's papers carry a switch between the bands in the title band; the
+  // original window has none.
+  bool hasPaperSwitch() const;
+  // The place-th of `count` buttons of the paper switch, from the left.
+  static QRect paperButton(std::size_t place, std::size_t count);
+  // The right edge of the title, clear of the switch.
+  int titleRight() const;
   // Over cell B of the task's row, and over its cells C and D.
   QRect taskBox(int line) const;
   QRect taskOverlay(int line) const;

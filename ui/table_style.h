@@ -25,6 +25,11 @@ inline constexpr QColor kFooterText{0xFE, 0xFB, 0x01};
 inline constexpr QColor kLegend{0xFF, 0xA5, 0x1E};
 inline constexpr QColor kWindowBackground{0xB4, 0xDD, 0xFD};
 inline constexpr QColor kScoreText{0xFF, 0x00, 0x00};
+// The score report's figures in the empty band, and the verdict once the
+// line is reached; the paper switch's text.
+inline constexpr QColor kReportText{0xA0, 0x00, 0x00};
+inline constexpr QColor kReached{0x0B, 0x5D, 0x1E};
+inline constexpr QColor kSwitchText{0x0B, 0x3D, 0x91};
 // The restore face: border, the two halves of its gloss, and its word.
 inline constexpr QColor kRestoreGlossTop{0xB2, 0xDC, 0xFD};
 inline constexpr QColor kRestoreGlossMiddle{0x8A, 0xCA, 0xFC};

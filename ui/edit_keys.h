@@ -1,0 +1,26 @@
+// Keys the text boxes and the window share for stepping back and forth.
+#pragma once
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
+
+namespace cet::ui {
+
+// Redo answers Ctrl+Y beside the platform's own keys (Ctrl+Shift+Z on
+// Linux), as on Windows, where most candidates learnt their keys.
+inline QList<QKeySequence> redoKeys() {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+  for (const QKeySequence& also :
+       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    if (!keys.contains(also)) keys << also;
+  }
+  return keys;
+}
+
+inline bool isRedoKey(const QKeyEvent& event) {
+  const QKeySequence pressed(event.keyCombination());
+  return redoKeys().contains(pressed);
+}
+
+}  // namespace cet::ui

@@ -1,0 +1,16 @@
+// The calculator's own explanations: the help page, the about box and how
+// to estimate a self-marked row.
+#pragma once
+
+#include <QString>
+
+namespace cet::ui {
+
+// The marking bands of translation and writing, for the rows a candidate
+// marks for themselves.
+QString markingBandsText();
+// A short page in Chinese: how the estimate is made, what 425 means, the keys.
+QString helpPageHtml();
+QString aboutHtml();
+
+}  // namespace cet::ui
