@@ -207,6 +207,8 @@ void MainWindow::updateStepActions() {
 
 void MainWindow::showPaper(const Paper& paper) {
   SheetView* old = view_;
+  // A switch made from the keyboard in the title band keeps the focus there.
+  const bool switchFocused = old && old->paperSwitchHasFocus();
   if (old) kept_.insert_or_assign(&old->paper(), old->sheet().state());
   view_ = new SheetView(paper, userDecimalSeparator(), this);
   if (const auto kept = kept_.find(&paper); kept != kept_.end()) {
@@ -224,15 +226,21 @@ void MainWindow::showPaper(const Paper& paper) {
     if (papers[i] == &paper) paperActions_->actions()[static_cast<qsizetype>(i)]->setChecked(true);
   }
   view_->show();
-  view_->countBox(0)->setFocus();
+  if (switchFocused) {
+    view_->focusPaperSwitch();
+  } else {
+    view_->countBox(0)->setFocus();
+  }
   // A taller paper must not push the footer off the screen.
   if (QWidget* shown = window(); shown->isVisible() && shown->screen()) {
     const QPoint place = keptInside(shown->frameGeometry(), shown->screen()->availableGeometry());
     if (place != shown->frameGeometry().topLeft()) shown->move(place);
   }
   if (old) {
-    // The switch may come from a menu of one of the old sheet's controls.
+    // The switch may come from one of the old sheet's controls, so it goes
+    // once the event is over; until then it is no longer the window's.
     old->hide();
+    old->setParent(nullptr);
     old->deleteLater();
   }
   sheetChanged();

@@ -129,6 +129,17 @@ void SheetView::buildPaperSwitch() {
   }
 }
 
+bool SheetView::paperSwitchHasFocus() const {
+  return std::any_of(paperButtons_.begin(), paperButtons_.end(),
+                     [](const QAbstractButton* button) { return button->hasFocus(); });
+}
+
+void SheetView::focusPaperSwitch() {
+  for (QAbstractButton* button : paperButtons_) {
+    if (button->isChecked()) button->setFocus(Qt::TabFocusReason);
+  }
+}
+
 void SheetView::buildScoreLabels() {
   const TableGeometry geometry(paper_);
   const SheetState& state = sheet_.state();

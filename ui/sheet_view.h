@@ -38,6 +38,9 @@ class SheetView : public QWidget {
   // The sheet as it was shown before, or counts kept from an earlier run.
   void load(const SheetState& kept);
   void enterCounts(const std::vector<std::u16string>& counts);
+  // Whether the paper switch has the focus, and giving it to the paper shown.
+  bool paperSwitchHasFocus() const;
+  void focusPaperSwitch();
   // Sets the figures' fonts for the screen's scale (see scaledDigitPixels).
   void fitFiguresToScale(qreal devicePixelRatio);
 

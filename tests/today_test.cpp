@@ -1,0 +1,327 @@
+// What today's candidate meets: the paper used last and the entries kept
+// between runs, steps undone, the band switch, and the answer on 425.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "calc/number_text.h"
+#include "calc/papers.h"
+#include "calc/result.h"
+#include "calc/score_sheet.h"
+#include "tests/modal_dialogs.h"
+#include "tests/test_support.h"
+#include "ui/control_names.h"
+#include "ui/main_window.h"
+#include "ui/saved_state.h"
+#include "ui/spinner.h"
+
+namespace cet::testing {
+namespace {
+
+namespace name = ui::name;
+
+// Collects what the program says on standard error through Qt's messages.
+class Warnings {
+ public:
+  Warnings() { previous_ = qInstallMessageHandler(&Warnings::collect); }
+  ~Warnings() { qInstallMessageHandler(previous_); }
+  Warnings(const Warnings&) = delete;
+  Warnings& operator=(const Warnings&) = delete;
+  static QStringList& said() {
+    static QStringList lines;
+    return lines;
+  }
+
+ private:
+  static void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) said() << message;
+  }
+  QtMessageHandler previous_;
+};
+
+class Today : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+  // One run of the program: its settings read from the file, as at start.
+  std::unique_ptr<ui::SavedState> settings() {
+    return std::make_unique<ui::SavedState>(
+        std::make_unique<QSettings>(folder_.filePath("cet-calculator.conf"), QSettings::IniFormat));
+  }
+  void open(const Paper& paper) {
+    window_.reset();
+    saved_ = settings();
+    window_ = std::make_unique<ui::MainWindow>(paper, saved_.get());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();  // its shortcuts are the window's
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void openAsTheLauncherDoes() { open(settings()->paperUsedLast()); }
+  void close() {
+    window_.reset();
+    saved_.reset();  // writes the settings file
+  }
+  template <typename Widget = QWidget>
+  Widget* find(const QString& name) {
+    return window_->findChild<Widget*>(name);
+  }
+  QLineEdit* box(const char16_t* row) { return find<QLineEdit>(name::countBox(row)); }
+  QString text(const QString& name) {
+    if (auto* edit = find<QLineEdit>(name)) return edit->text();
+    auto* label = find<QLabel>(name);
+    return label ? label->text() : QStringLiteral("<none>");
+  }
+  void type(const char16_t* row, const QString& count) {
+    box(row)->setFocus();
+    box(row)->selectAll();
+    for (QChar digit : count) QTest::keyClick(box(row), digit.toLatin1());
+  }
+  void focusSpinner() { find(name::spinner(u"1_1"))->setFocus(); }
+  void writeFile(const QByteArray& contents) {
+    QFile file(folder_.filePath("cet-calculator.conf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<ui::SavedState> saved_;
+  std::unique_ptr<ui::MainWindow> window_;
+};
+
+TEST_F(Today, TheLauncherOpensBand6FirstThenThePaperUsedLastWithItsEntries) {
+  openAsTheLauncherDoes();
+  EXPECT_EQ(&window_->paper(), &cet6Paper2016());
+  type(u"1_3", "7");
+  find<QToolButton>(name::paperSwitch(cet4Paper2016()))->click();
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
+  type(u"4_1", "9");
+  close();
+
+  openAsTheLauncherDoes();
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
+  EXPECT_EQ(text(name::countBox(u"4_1")), "9");
+  EXPECT_EQ(text(name::sectionScore(3)), "75.0");
+  find<QToolButton>(name::paperSwitch(cet6Paper2016()))->click();
+  EXPECT_EQ(text(name::countBox(u"1_3")), "7");
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
+}
+
+TEST_F(Today, TheOriginalWindowKeepsNoEntries) {
+  open(cet6Paper2006());
+  type(u"1_1", "3");
+  close();
+  open(cet6Paper2006());
+  EXPECT_EQ(text(name::countBox(u"1_1")), "8");
+}
+
+struct FileCase {
+  const char* name;
+  QByteArray contents;
+  const Paper* opens;
+  const char* listeningCount;  // row 1_1 of the paper it opens
+  const char* saying;          // on standard error; empty: nothing
+};
+
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsFile : public Today, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SettingsFile, IsCheckedAndTheWindowAlwaysOpens) {
+  const FileCase& c = GetParam();
+  writeFile(c.contents);
+  Warnings warnings;
+  Warnings::said().clear();
+  openAsTheLauncherDoes();
+  EXPECT_EQ(&window_->paper(), c.opens);
+  EXPECT_EQ(text(name::countBox(u"1_1")), c.listeningCount);
+  if (*c.saying == '\0') {
+    EXPECT_TRUE(Warnings::said().isEmpty()) << Warnings::said().join('\n').toStdString();
+  } else {
+    ASSERT_FALSE(Warnings::said().isEmpty());
+    EXPECT_TRUE(Warnings::said().join('\n').contains(QString::fromUtf8(c.saying)))
+        << Warnings::said().join('\n').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, SettingsFile,
+    ::testing::Values(
+        FileCase{"Kept",
+                 "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15\n",
+                 &cet4Paper2016(), "3", ""},
+        FileCase{"Garbage", QByteArray("\x00\xff\x13[\x01\x02=\xfe\n", 10), &cet6Paper2016(), "8",
+                 ""},
+        FileCase{"NewerVersion", "[General]\nformat=7\npaper=cet4\n", &cet6Paper2016(), "8",
+                 "newer version"},
+        FileCase{"UnknownPaper", "[General]\nformat=1\npaper=cet5\n", &cet6Paper2016(), "8",
+                 "cet5"},
+        FileCase{"CountsNotNumbers",
+                 "[General]\npaper=cet4\n[counts]\ncet4=3, x, 10, 10, 10, 10, 15, 15\n",
+                 &cet4Paper2016(), "7", "cannot be read"},
+        FileCase{"TooFewCounts", "[General]\npaper=cet4\n[counts]\ncet4=3, 8\n", &cet4Paper2016(),
+                 "7", "cannot be read"},
+        FileCase{"CountsOutOfRange",
+                 "[General]\npaper=cet4\n[counts]\ncet4=99, 8, 10, 10, 10, 10, 15, -4\n",
+                 &cet4Paper2016(), "7", "outside"}),
+    CaseName());
+
+TEST_F(Today, ACorruptFileStillOpensAndIsNotOverwrittenByANewerOnesReader) {
+  writeFile("[General]\nformat=7\npaper=cet4\n");
+  openAsTheLauncherDoes();
+  type(u"1_1", "2");
+  close();
+  QFile file(folder_.filePath("cet-calculator.conf"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "[General]\nformat=7\npaper=cet4\n");
+}
+
+TEST_F(Today, RestoreIsOneStepToUndoAndRedo) {
+  open(cet6Paper2016());
+  type(u"1_1", "3");
+  type(u"4_1", "9");
+  QTest::mouseClick(find(name::kRestore), Qt::LeftButton);
+  EXPECT_EQ(text(name::countBox(u"1_1")), "8");
+  focusSpinner();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text(name::countBox(u"1_1")), "3");
+  EXPECT_EQ(text(name::countBox(u"4_1")), "9");
+  EXPECT_EQ(text(name::sectionScore(3)), "75.0");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(text(name::countBox(u"4_1")), "15");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(text(name::countBox(u"4_1")), "15");
+  EXPECT_EQ(text(name::kTotal), "710");
+}
+
+TEST_F(Today, ASwitchIsOneStepToUndoAndTheBoxesKeepTheirOwnHistory) {
+  open(cet6Paper2016());
+  type(u"1_2", "5");
+  find<QToolButton>(name::paperSwitch(cet4Paper2016()))->click();
+  focusSpinner();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(&window_->paper(), &cet6Paper2016());
+  EXPECT_EQ(text(name::countBox(u"1_2")), "5");
+  focusSpinner();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
+
+  // In a count box Ctrl+Z and Ctrl+Y step through that box's counts only.
+  type(u"1_2", "3");
+  QTest::keyClick(box(u"1_2"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(text(name::countBox(u"1_2")), "8");
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
+  QTest::keyClick(box(u"1_2"), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(text(name::countBox(u"1_2")), "3");
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
+}
+
+TEST_F(Today, TheBandSwitchIsReachedByKeyboardAndNamed) {
+  open(cet6Paper2016());
+  auto* band4 = find<QToolButton>(name::paperSwitch(cet4Paper2016()));
+  ASSERT_NE(band4, nullptr);
+  EXPECT_EQ(band4->accessibleName(), "切换到四级（2016年6月起）");
+  EXPECT_TRUE(find<QToolButton>(name::paperSwitch(cet6Paper2016()))->isChecked());
+  // Tab from the last spinner reaches the switch at the paper shown, as it
+  // reaches a group of option buttons; an arrow picks the next band and
+  // the focus stays on the switch.
+  find(name::spinner(u"4_1"))->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), find(name::paperSwitch(cet6Paper2016())));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
+  EXPECT_EQ(QApplication::focusWidget(), find(name::paperSwitch(cet4Paper2016())));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(&window_->paper(), &cet6Paper2016());
+  // The original window has no switch.
+  open(cet6Paper2006());
+  EXPECT_EQ(find(name::paperSwitch(cet4Paper2016())), nullptr);
+}
+
+// Counts of a paper whose total is `total`, found on the calculator's own sheet.
+std::vector<int> countsForTotal(const Paper& paper, int total) {
+  constexpr int kLevels = 20;
+  for (int level = 0; level <= kLevels; ++level) {
+    for (int translation = 0; translation <= 15; ++translation) {
+      for (int writing = 0; writing <= 15; ++writing) {
+        std::vector<std::u16string> counts;
+        for (const PaperRow& row : paper.rows) {
+          counts.push_back(formatWholeNumber(row.form.rule.maximum * level / kLevels));
+        }
+        counts[counts.size() - 2] = formatWholeNumber(translation);
+        counts[counts.size() - 1] = formatWholeNumber(writing);
+        ScoreSheet trial(paper);
+        trial.enterCounts(counts);
+        if (resultOf(trial).total != total) continue;
+        std::vector<int> found;
+        for (const auto& count : trial.state().counts) found.push_back(*parseWholeNumber16(count));
+        return found;
+      }
+    }
+  }
+  return {};
+}
+
+struct VerdictCase {
+  const char* name;
+  const Paper* paper;
+  int total;
+  const char* verdict;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.name; }
+
+class Verdict : public Today, public ::testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(Verdict, SaysWhetherTheTotalReaches425) {
+  const VerdictCase& c = GetParam();
+  const std::vector<int> counts = countsForTotal(*c.paper, c.total);
+  ASSERT_FALSE(counts.empty()) << "no counts give " << c.total;
+  open(*c.paper);
+  const char16_t* ids[] = {u"1_1", u"1_2", u"1_3", u"2_1", u"2_2", u"2_3", u"3_1", u"4_1"};
+  for (std::size_t row = 0; row < counts.size(); ++row) {
+    type(ids[row], QString::number(counts[row]));
+  }
+  EXPECT_EQ(text(name::kTotal), QString::number(c.total));
+  EXPECT_EQ(text(name::kVerdict), QString::fromUtf8(c.verdict));
+  EXPECT_EQ(text(name::kCombined), QStringLiteral("写作和翻译：%1")
+                                       .arg(text(name::sectionScore(2)).toDouble() +
+                                                text(name::sectionScore(3)).toDouble(),
+                                            0, 'f', 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, Verdict,
+    ::testing::Values(VerdictCase{"Band6At424", &cet6Paper2016(), 424, "距 425 还差 1 分"},
+                      VerdictCase{"Band6At425", &cet6Paper2016(), 425, "已达 425"},
+                      VerdictCase{"Band6At426", &cet6Paper2016(), 426, "已达 425"},
+                      VerdictCase{"Band4At424", &cet4Paper2016(), 424, "距 425 还差 1 分"},
+                      VerdictCase{"Band4At425", &cet4Paper2016(), 425, "已达 425"},
+                      VerdictCase{"Band4At426", &cet4Paper2016(), 426, "已达 425"}),
+    CaseName());
+
+TEST_F(Today, HelpExplainsTheEstimateAnd425AndTheRowsMarkedByTheCandidate) {
+  open(cet6Paper2016());
+  EXPECT_TRUE(box(u"4_1")->toolTip().contains("14 分档：13–15"));
+  EXPECT_TRUE(box(u"3_1")->toolTip().contains("2 分档：1–3"));
+  EXPECT_TRUE(box(u"1_1")->toolTip().isEmpty());
+  ModalAnswers answers({[](QDialog* dialog) { dialog->accept(); }});
+  QTest::keyClick(box(u"1_1"), Qt::Key_F1);
+  ASSERT_EQ(answers.seen().size(), 1);
+  const QString page = answers.seen().front();
+  for (const char* told : {"估算", "425", "报考六级", "Ctrl+Z", "0.1.0", "14 分档"}) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(told))) << told;
+  }
+}
+
+}  // namespace
+}  // namespace cet::testing
