@@ -1,47 +1,117 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <string_view>
 
 #include "calc/papers.h"
 #include "ui/qt_text.h"
 
 namespace cet::app {
+namespace {
+
+// The program's own texts on the command line: Chinese under a Chinese
+// locale, English under any other.
+class OwnTexts {
+ public:
+  OwnTexts() : chinese_(QLocale().language() == QLocale::Chinese) {}
+
+  QString operator()(const char* english, std::u16string_view chinese) const {
+    return chinese_ ? ui::toQString(chinese) : QString::fromUtf8(english);
+  }
+
+  // A paper as the paper menu names it, in English as the desktop entry's
+  // actions do; a paper without an English name here keeps its menu name.
+  QString paperName(const Paper& paper) const {
+    static constexpr std::pair<std::string_view, const char*> kEnglish[] = {
+        {"cet6", "CET-6, papers since June 2016"},
+        {"cet4", "CET-4, papers since June 2016"},
+        {"cet6-2006", "CET-6, the 2006 paper"},
+    };
+    if (!chinese_) {
+      for (const auto& [id, name] : kEnglish) {
+        if (id == paper.id) return QString::fromUtf8(name);
+      }
+    }
+    return ui::toQString(paper.menuName);
+  }
+
+ private:
+  bool chinese_;
+};
+
+// The program's name in the usage line: Qt writes the path it was started by
+// when there is an application, a placeholder when there is none.
+QString nameProgram(QString help, const QStringList& arguments) {
+  const QString written = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                       : QStringLiteral("<executable_name>");
+  const QString program = arguments.isEmpty() ? QString() : arguments.front().section(u'/', -1);
+  const qsizetype at = written.isEmpty() ? -1 : help.indexOf(written);
+  return at < 0 ? help : help.replace(at, written.size(), program);
+}
+
+}  // namespace
 
 CommandLineChoice readCommandLine(const QStringList& arguments) {
-  QStringList ids;
+  const OwnTexts say;
+  const QString last = QString::fromLatin1(kLastPaperName);
+  QStringList names;
   QString list;
   for (const Paper* paper : allPapers()) {
-    ids << QString::fromLatin1(paper->id);
-    list += QStringLiteral("\n  %1  %2").arg(ids.back(), -10).arg(ui::toQString(paper->menuName));
+    names << QString::fromLatin1(paper->id);
+    list += QStringLiteral("\n  %1  %2").arg(names.back(), -10).arg(say.paperName(*paper));
   }
-  const QString defaultId = QString::fromLatin1(defaultPaper().id);
+  list += QStringLiteral("\n  %1  %2")
+              .arg(last, -10)
+              .arg(say("the paper used last; the first time, %1", u"上次使用的试卷；第一次为%1")
+                       .arg(say.paperName(firstRunPaper())));
+  names << last;
+
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("英语四六级笔试估分 (710 分制)。\n试卷:") + list);
+  parser.setApplicationDescription(
+      say("Estimates a College English Test written paper score on the 710-point scale.",
+          u"英语四六级笔试估分（710分制）。") +
+      say("\n\nPapers:", u"\n\n试卷：") + list + QLatin1Char('\n') +
+      say("Without --paper the original window opens: %1.", u"不带 --paper 时打开原来的窗口：%1。")
+          .arg(say.paperName(defaultPaper())));
   const QCommandLineOption helpOption = parser.addHelpOption();
+  const QCommandLineOption versionOption = parser.addVersionOption();
   const QCommandLineOption paperOption(
       QStringLiteral("paper"),
-      QStringLiteral("打开的试卷: %1 (默认 %2)").arg(ids.join(QStringLiteral(", ")), defaultId),
-      QStringLiteral("paper"), defaultId);
+      say("The paper to open: %1.", u"要打开的试卷：%1。").arg(names.join(say(", ", u"、"))),
+      QStringLiteral("paper"));
   parser.addOption(paperOption);
 
   if (!parser.parse(arguments)) {
-    return {nullptr, 2, parser.errorText() + QLatin1Char('\n'),
-            !parser.unknownOptionNames().isEmpty()};
+    return {.exitCode = 2,
+            .message = parser.errorText() + QLatin1Char('\n'),
+            .unknownOption = !parser.unknownOptionNames().isEmpty()};
   }
   if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
-    // Without an application object Qt cannot name the program itself.
-    const QString program = arguments.isEmpty() ? QString() : arguments.front().section(u'/', -1);
-    return {nullptr, 0, parser.helpText().replace(QStringLiteral("<executable_name>"), program)};
+    return {.message = nameProgram(parser.helpText(), arguments)};
+  }
+  if (parser.isSet(versionOption)) {
+    return {.message = QStringLiteral("cet-calculator " CET_VERSION "\n")};
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return {nullptr, 2,
-            QStringLiteral("Unexpected argument: %1\n").arg(parser.positionalArguments().front())};
+    return {.exitCode = 2,
+            .message = say("Unexpected argument: %1\n", u"多余的参数：%1\n")
+                           .arg(parser.positionalArguments().front())};
   }
-  const QString id = parser.value(paperOption);
-  if (const Paper* paper = paperById(id.toStdString())) return {paper, 0, {}};
-  return {nullptr, 2,
-          QStringLiteral("Unknown paper \"%1\"; choose one of: %2\n")
-              .arg(id, ids.join(QStringLiteral(", ")))};
+  CommandLineChoice opening;
+  const QString name = parser.value(paperOption);
+  if (!parser.isSet(paperOption)) {
+    opening.paper = &defaultPaper();
+  } else if (name == last) {
+    opening.paperUsedLast = true;
+  } else {
+    opening.paper = paperById(name.toStdString());
+  }
+  if (opening.opensWindow()) return opening;
+  return {.exitCode = 2,
+          .message = say("Unknown paper \"%1\"; choose one of: %2\n", u"没有试卷“%1”，可选：%2\n")
+                         .arg(name, names.join(say(", ", u"、")))};
 }
 
 }  // namespace cet::app

@@ -1,4 +1,4 @@
-// The program's command line: which paper to open.
+// The program's command line: which paper to open, the help and the version.
 #pragma once
 
 #include <QString>
@@ -10,16 +10,26 @@ struct Paper;
 
 namespace cet::app {
 
+// What --paper takes, beside the papers' ids, for the paper the user used last.
+inline constexpr char kLastPaperName[] = "last";
+
 struct CommandLineChoice {
-  const Paper* paper = nullptr;  // the paper to open; none when the program should stop
-  int exitCode = 0;              // when it stops: 0 after --help, 2 for a bad command line
-  QString message;  // what to print: the help on standard output, an error on standard error
+  const Paper* paper = nullptr;  // the paper to open
+  bool paperUsedLast = false;    // --paper last: the remembered paper, looked up once it can be
+  int exitCode = 0;  // when it stops: 0 after --help or --version, 2 for a bad command line
+  // What to print: help and the version on standard output, an error on standard error.
+  QString message;
   // The error is an option this program does not know, which may be one of
   // the toolkit's own (-platform ...) before the application has taken those out.
   bool unknownOption = false;
+
+  bool opensWindow() const { return paper != nullptr || paperUsedLast; }
 };
 
-// Reads the arguments, the program's name first. No --paper opens the default paper.
+// Reads the arguments, the program's name first. No --paper opens the default
+// paper. The program's own texts are in Chinese under a Chinese default locale
+// and in English otherwise; Qt's own (the option descriptions, its errors) are
+// in whatever language its installed translations give them.
 CommandLineChoice readCommandLine(const QStringList& arguments);
 
 }  // namespace cet::app

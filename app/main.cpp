@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "ui/main_window.h"
+#include "ui/saved_state.h"
 #include "ui/table_style.h"
 #include "ui/title_frame.h"
 
@@ -26,22 +27,35 @@ int stop(const cet::app::CommandLineChoice& choice) {
   return choice.exitCode;
 }
 
+// Help, the version and a bad command line are answered in the user's
+// language but without a display: a core application carries Qt's
+// translations, and the command line is read again under them.
+int answerWithoutDisplay(int argc, char* argv[]) {
+  const QCoreApplication app(argc, argv);
+  cet::app::installQtTranslations(QLocale());
+  return stop(cet::app::readCommandLine(rawArguments(argc, argv)));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Help and a wrong paper are answered before any display is opened; Qt's
-  // own options (-platform and the like) are known only once the application
-  // has taken them out, so a command line with those is read again then.
+  // Help, the version and a wrong paper are answered before any display is
+  // opened; a command line that opens the window is read once, before any
+  // application exists. Qt's own options (-platform and the like) are known
+  // only once the application has taken them out, so a command line with
+  // those is read again then.
   std::optional<cet::app::CommandLineChoice> choice =
       cet::app::readCommandLine(rawArguments(argc, argv));
-  if (!choice->paper && !choice->unknownOption) return stop(*choice);
+  if (!choice->opensWindow() && !choice->unknownOption) return answerWithoutDisplay(argc, argv);
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("cet-calculator"));
+  // The user's settings: ~/.config/Orlenta/cet-calculator.conf on Linux.
+  QCoreApplication::setOrganizationName(QStringLiteral("Orlenta"));
+  QCoreApplication::setApplicationName(QStringLiteral("cet-calculator"));
   QGuiApplication::setDesktopFileName(QStringLiteral(CET_APP_ID));
-  if (!choice->paper) choice = cet::app::readCommandLine(QCoreApplication::arguments());
-  if (!choice->paper) return stop(*choice);
   cet::app::installQtTranslations(QLocale());
+  if (!choice->opensWindow()) choice = cet::app::readCommandLine(QCoreApplication::arguments());
+  if (!choice->opensWindow()) return stop(*choice);
   // Every control and menu speaks Chinese: the Song face is their default,
   // and no other face need be opened at start-up.
   QApplication::setFont(cet::ui::windowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
@@ -49,7 +63,7 @@ int main(int argc, char* argv[]) {
   // The frame, when there is one, is declared first so that the window, its
   // child, is destroyed before it.
   std::unique_ptr<cet::ui::TitleFrame> frame;
-  cet::ui::MainWindow window(*choice->paper);
+  cet::ui::MainWindow window(choice->paperUsedLast ? cet::ui::paperUsedLast() : *choice->paper);
   // The window's fonts have loaded the font database by now.
   const QString notice =
       cet::app::chineseFontNotice(QFontDatabase::families(QFontDatabase::SimplifiedChinese));
@@ -63,7 +77,7 @@ int main(int argc, char* argv[]) {
   // Before it is shown a window's frame is its client area; moving a top-level
   // widget places its frame, so the title bar lands at the point computed.
   topLevel->move(cet::app::framePosition(topLevel->frameGeometry().size(),
-                                          topLevel->screen()->availableGeometry()));
+                                         topLevel->screen()->availableGeometry()));
   topLevel->show();
   return QApplication::exec();
 }

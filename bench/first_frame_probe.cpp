@@ -1,9 +1,9 @@
 // Starts a window the way the calculator starts and, once its first frame is
 // painted, prints the monotonic clock in nanoseconds and exits at once:
 // "calculator" opens the calculator window (a paper id after it chooses the
-// paper), "bare" an empty QWidget of the same size, "label" that widget
-// showing one Chinese label: the least any window showing Chinese text does.
-// The start-up benchmark times from spawning it to that moment.
+// paper, read from the command line as the program reads it), "bare" an empty QWidget of the same
+// size, "label" that widget showing one Chinese label: the least any window showing Chinese text
+// does. The start-up benchmark times from spawning it to that moment.
 #include <QApplication>
 #include <QTimer>
 #include <chrono>
@@ -13,8 +13,12 @@
 #include <memory>
 
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
+#include <optional>
 
+#include "app/command_line.h"
+#include "app/startup.h"
 #include "calc/papers.h"
 #include "ui/main_window.h"
 #include "ui/table_style.h"
@@ -44,19 +48,27 @@ class ReportFirstFrame : public QObject {
 
 int main(int argc, char* argv[]) {
   const char* which = argc > 1 ? argv[1] : "calculator";
+  const bool calculator = std::strcmp(which, "bare") != 0 && std::strcmp(which, "label") != 0;
+  // As the program's main does: the command line is read before the
+  // application exists, Qt's translations are loaded once it does.
+  std::optional<cet::app::CommandLineChoice> choice;
+  if (calculator) {
+    QStringList arguments{QStringLiteral("cet-calculator")};
+    if (argc > 2) arguments << QStringLiteral("--paper") << QString::fromLocal8Bit(argv[2]);
+    choice = cet::app::readCommandLine(arguments);
+    if (!choice->paper) return 2;
+  }
   QApplication app(argc, argv);
   std::unique_ptr<QWidget> window;
-  if (std::strcmp(which, "bare") == 0 || std::strcmp(which, "label") == 0) {
+  if (!calculator) {
     window = std::make_unique<QWidget>();
     window->setFixedSize(530, 600);
     if (std::strcmp(which, "label") == 0) new QLabel(QStringLiteral("你的总分："), window.get());
   } else {
-    const cet::Paper* paper = argc > 2 ? cet::paperById(argv[2]) : &cet::cet6Paper2006();
-    if (!paper) return 2;
-    // As the program's main does.
+    cet::app::installQtTranslations(QLocale());
     QApplication::setFont(
         cet::ui::windowFont(QGuiApplication::primaryScreen()->devicePixelRatio()));
-    window = std::make_unique<cet::ui::MainWindow>(*paper);
+    window = std::make_unique<cet::ui::MainWindow>(*choice->paper);
   }
   ReportFirstFrame report;
   window->installEventFilter(&report);

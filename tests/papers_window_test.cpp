@@ -1,5 +1,5 @@
-// Choosing the paper (command line and context menu), the 2016 papers' windows,
-// and what the context menu does with a result.
+// Choosing the paper in the context menu, the 2016 papers' windows, and what
+// the context menu does with a result.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,12 +13,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/command_line.h"
 #include "calc/papers.h"
 #include "tests/modal_dialogs.h"
 #include "tests/window_fixture.h"
@@ -28,73 +26,6 @@
 
 namespace cet::testing {
 namespace {
-
-struct CommandLineCase {
-  const char* name;
-  QStringList arguments;
-  const Paper* paper;
-  int exitCode;
-  const char* saying;  // part of what is printed
-};
-
-void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
-
-class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
-
-TEST_P(CommandLine, ChoosesThePaperOrSaysWhy) {
-  const CommandLineCase& c = GetParam();
-  const app::CommandLineChoice choice =
-      app::readCommandLine(QStringList{"cet-calculator"} + c.arguments);
-  EXPECT_EQ(choice.paper, c.paper);
-  EXPECT_EQ(choice.exitCode, c.exitCode);
-  EXPECT_TRUE(choice.message.contains(QString::fromUtf8(c.saying))) << choice.message.toStdString();
-  // Only an option this program does not know may be one of the toolkit's,
-  // worth opening the display for.
-  EXPECT_EQ(choice.unknownOption, std::string_view(c.name) == "UnknownOption");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLine,
-    ::testing::Values(CommandLineCase{"NoneOpensTheOriginal", {}, &cet6Paper2006(), 0, ""},
-                      CommandLineCase{"Band6", {"--paper", "cet6"}, &cet6Paper2016(), 0, ""},
-                      CommandLineCase{"Band4", {"--paper=cet4"}, &cet4Paper2016(), 0, ""},
-                      CommandLineCase{
-                          "Original", {"--paper", "cet6-2006"}, &cet6Paper2006(), 0, ""},
-                      CommandLineCase{"HelpListsThePapers", {"--help"}, nullptr, 0, "cet6-2006"},
-                      CommandLineCase{"UnknownPaper", {"--paper", "cet5"}, nullptr, 2, "cet5"},
-                      CommandLineCase{"MissingPaper", {"--paper"}, nullptr, 2, "paper"},
-                      CommandLineCase{"UnknownOption", {"--version"}, nullptr, 2, "version"},
-                      CommandLineCase{"StrayArgument", {"cet4"}, nullptr, 2, "cet4"}),
-    [](const auto& c) { return std::string(c.param.name); });
-
-// The program itself, given a paper it cannot open: it answers before it opens
-// any display (it is given none here), on standard error, with exit status 2.
-TEST(Program, ABadPaperEndsWithStatus2AndSaysWhyOnStandardError) {
-  struct Case {
-    QStringList arguments;
-    const char* saying = nullptr;
-  };
-  const Case cases[] = {
-      {{"--paper", "cet5"}, R"(Unknown paper "cet5")"},
-      {{"--paper"}, "--paper"},
-  };
-  QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    noDisplay.remove(QString::fromLatin1(name));
-  }
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    QProcess program;
-    program.setProcessEnvironment(noDisplay);
-    program.start(QStringLiteral(CET_CALCULATOR_PATH), c.arguments);
-    ASSERT_TRUE(program.waitForFinished(60'000));
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-    EXPECT_EQ(program.exitCode(), 2);
-    EXPECT_TRUE(errors.contains(QString::fromUtf8(c.saying))) << errors.toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
-  }
-}
 
 // A window of any paper, shown, found by its controls' names.
 class PaperWindow : public ::testing::Test {

@@ -1,0 +1,253 @@
+// The command line: the paper chosen, --help, --version and the errors, in
+// the user's language, read in the test and by the program run as a process.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <memory>
+
+#include "app/command_line.h"
+#include "app/startup.h"
+#include "calc/papers.h"
+#include "tests/test_support.h"
+
+namespace cet::testing {
+namespace {
+
+struct CommandLineCase {
+  const char* name;
+  QStringList arguments;
+  const Paper* paper;
+  int exitCode;
+  const char* saying;  // part of what is printed
+  bool paperUsedLast = false;
+};
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(CommandLine, ChoosesThePaperOrSaysWhy) {
+  const CommandLineCase& c = GetParam();
+  const app::CommandLineChoice choice =
+      app::readCommandLine(QStringList{"cet-calculator"} + c.arguments);
+  EXPECT_EQ(choice.paper, c.paper);
+  EXPECT_EQ(choice.paperUsedLast, c.paperUsedLast);
+  EXPECT_EQ(choice.opensWindow(), c.paper != nullptr || c.paperUsedLast);
+  EXPECT_EQ(choice.exitCode, c.exitCode);
+  EXPECT_TRUE(choice.message.contains(QString::fromUtf8(c.saying))) << choice.message.toStdString();
+  // Only an option this program does not know may be one of the toolkit's,
+  // worth opening the display for.
+  EXPECT_EQ(choice.unknownOption, std::string_view(c.name) == "UnknownOption");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLine,
+    ::testing::Values(
+        CommandLineCase{"NoneOpensTheOriginal", {}, &cet6Paper2006(), 0, ""},
+        CommandLineCase{"Band6", {"--paper", "cet6"}, &cet6Paper2016(), 0, ""},
+        CommandLineCase{"Band4", {"--paper=cet4"}, &cet4Paper2016(), 0, ""},
+        CommandLineCase{"Original", {"--paper", "cet6-2006"}, &cet6Paper2006(), 0, ""},
+        CommandLineCase{"UsedLast", {"--paper", "last"}, nullptr, 0, "", true},
+        CommandLineCase{"Version", {"--version"}, nullptr, 0, "cet-calculator " CET_VERSION "\n"},
+        CommandLineCase{"VersionShort", {"-v"}, nullptr, 0, "cet-calculator " CET_VERSION "\n"},
+        CommandLineCase{"HelpNamesTheProgram", {"--help"}, nullptr, 0, "cet-calculator [options]"},
+        CommandLineCase{"UnknownPaper", {"--paper", "cet5"}, nullptr, 2, R"(Unknown paper "cet5")"},
+        CommandLineCase{"LastIsNotAPrefix", {"--paper", "las"}, nullptr, 2, "las"},
+        CommandLineCase{"MissingPaper", {"--paper"}, nullptr, 2, "paper"},
+        CommandLineCase{"UnknownOption", {"--versions"}, nullptr, 2, "versions"},
+        CommandLineCase{"StrayArgument", {"cet4"}, nullptr, 2, "cet4"}),
+    CaseName());
+
+// Whether a text has any Chinese character in it.
+bool hasChinese(const QString& text) {
+  static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+  return text.contains(han);
+}
+
+// Qt's own text from the parser, as the installed translations give it.
+QString qtText(const char* english) {
+  return QCoreApplication::translate("QCommandLineParser", english);
+}
+
+struct LanguageCase {
+  const char* name;
+  QLocale locale;
+  bool chinese;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+// The command line read under a locale, with Qt's translations for it installed.
+class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(GetParam().locale);
+    translator_.reset(app::installQtTranslations(GetParam().locale));
+    if (GetParam().chinese) {
+      // The test command installs them; a machine without them must not pass quietly.
+      ASSERT_NE(translator_, nullptr) << "Qt's Chinese translations are not installed";
+      ASSERT_NE(qtText("Displays version information."),
+                QStringLiteral("Displays version information."));
+    }
+  }
+  void TearDown() override {
+    translator_.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+  static QString read(const QStringList& arguments) {
+    return app::readCommandLine(QStringList{"cet-calculator"} + arguments).message;
+  }
+
+ private:
+  std::unique_ptr<QTranslator> translator_;
+};
+
+TEST_P(CommandLineLanguage, HelpListsEveryPaperAndLastInTheUsersLanguage) {
+  const QString help = read({"--help"});
+  QStringList names{"last"};
+  for (const Paper* paper : allPapers()) names << QString::fromLatin1(paper->id);
+  for (const QString& name : names) {
+    // Each on a line of its own, with its name in the user's language.
+    const QRegularExpression line(QStringLiteral("\\n  %1 +(\\S.*)\\n").arg(name));
+    const QRegularExpressionMatch listed = line.match(help);
+    ASSERT_TRUE(listed.hasMatch()) << name.toStdString() << " missing from\n" << help.toStdString();
+    EXPECT_EQ(hasChinese(listed.captured(1)), GetParam().chinese)
+        << listed.captured(1).toStdString();
+  }
+  // Qt's own texts as its translations give them, the program's own in the
+  // same language: the first line after the usage, the one on the plain start.
+  EXPECT_TRUE(help.contains(qtText("Displays version information."))) << help.toStdString();
+  EXPECT_TRUE(help.contains(qtText("Options:"))) << help.toStdString();
+  const QStringList lines = help.split(QLatin1Char('\n'));
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(hasChinese(lines[1]), GetParam().chinese) << lines[1].toStdString();
+  const QString plainStart = lines.filter(QStringLiteral("--paper")).value(0);
+  EXPECT_EQ(hasChinese(plainStart), GetParam().chinese) << plainStart.toStdString();
+  EXPECT_TRUE(plainStart.contains(u"2006")) << plainStart.toStdString();
+  EXPECT_TRUE(GetParam().chinese || !hasChinese(help)) << help.toStdString();
+}
+
+TEST_P(CommandLineLanguage, ErrorsInTheUsersLanguage) {
+  // Qt's own errors as its translations give them, the program's own in the
+  // user's language; each names what was wrong.
+  struct Error {
+    QStringList arguments;
+    QString saying;
+  };
+  const Error errors[] = {
+      {{"--paper"}, qtText("Missing value after '%1'.").arg(QStringLiteral("--paper"))},
+      {{"--bogus"}, qtText("Unknown option '%1'.").arg(QStringLiteral("bogus"))},
+      {{"--paper", "cet5"}, QStringLiteral("cet5")},
+      {{"cet4"}, QStringLiteral("cet4")},
+  };
+  for (const Error& e : errors) {
+    const QString message = read(e.arguments);
+    EXPECT_TRUE(message.contains(e.saying)) << message.toStdString();
+    EXPECT_EQ(hasChinese(message), GetParam().chinese) << message.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, CommandLineLanguage,
+    ::testing::Values(LanguageCase{"English", QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                   false},
+                      LanguageCase{"Chinese", QLocale(QLocale::Chinese, QLocale::China), true},
+                      LanguageCase{"C", QLocale::c(), false}),
+    CaseName());
+
+// The program itself, run as a process with no display: help, the version and
+// errors are answered without one, in the language of its environment.
+struct ProgramCase {
+  const char* name;
+  QStringList arguments;
+  const char* language;  // LANG
+  int exitCode;
+  QString output;  // the whole of standard output, or part of it (see below)
+  QString errors;  // part of standard error
+  bool chinese;    // whether what it prints speaks Chinese
+};
+
+class Program : public ::testing::TestWithParam<ProgramCase> {};
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+
+TEST_P(Program, AnswersWithoutADisplayInTheUsersLanguage) {
+  const ProgramCase& c = GetParam();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.language));
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(CET_CALCULATOR_PATH), c.arguments);
+  ASSERT_TRUE(program.waitForFinished(60'000));
+  const QString output = QString::fromUtf8(program.readAllStandardOutput());
+  const QString errors = QString::fromUtf8(program.readAllStandardError());
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+  EXPECT_EQ(program.exitCode(), c.exitCode) << errors.toStdString();
+  if (c.exitCode == 0) {
+    EXPECT_TRUE(output.startsWith(c.output)) << output.toStdString();
+    EXPECT_EQ(hasChinese(output), c.chinese) << output.toStdString();
+  } else {
+    EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+    EXPECT_TRUE(errors.contains(c.errors)) << errors.toStdString();
+    EXPECT_EQ(hasChinese(errors), c.chinese) << errors.toStdString();
+  }
+}
+
+// Qt's Chinese text, as the program would print it under a Chinese locale.
+QString chineseQtText(const char* english) {
+  QTranslator translator;
+  if (!translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return QStringLiteral("(Qt's Chinese translations are not installed)");
+  }
+  return translator.translate("QCommandLineParser", english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Program,
+    ::testing::Values(
+        ProgramCase{
+            "Version", {"--version"}, "C.UTF-8", 0, "cet-calculator " CET_VERSION "\n", {}, false},
+        ProgramCase{"VersionUnderChinese",
+                    {"--version"},
+                    "zh_CN.UTF-8",
+                    0,
+                    "cet-calculator " CET_VERSION "\n",
+                    {},
+                    false},
+        ProgramCase{
+            "Help", {"--help"}, "C.UTF-8", 0, "Usage: cet-calculator [options]\n", {}, false},
+        ProgramCase{"HelpUnderChinese",
+                    {"--help"},
+                    "zh_CN.UTF-8",
+                    0,
+                    chineseQtText("Usage: %1").arg(QStringLiteral("cet-calculator [")),
+                    {},
+                    true},
+        ProgramCase{"UnknownPaper",
+                    {"--paper", "cet5"},
+                    "C.UTF-8",
+                    2,
+                    {},
+                    R"(Unknown paper "cet5")",
+                    false},
+        ProgramCase{
+            "UnknownPaperUnderChinese", {"--paper", "cet5"}, "zh_CN.UTF-8", 2, {}, "cet5", true},
+        ProgramCase{"MissingPaperUnderChinese",
+                    {"--paper"},
+                    "zh_CN.UTF-8",
+                    2,
+                    {},
+                    chineseQtText("Missing value after '%1'.").arg(QStringLiteral("--paper")),
+                    true}),
+    CaseName());
+
+}  // namespace
+}  // namespace cet::testing
