@@ -101,7 +101,8 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
   }
   CommandLineChoice opening;
   const QString name = parser.value(paperOption);
-  if (!parser.isSet(paperOption)) {
+  opening.paperChosen = parser.isSet(paperOption);
+  if (!opening.paperChosen) {
     opening.paper = &defaultPaper();
   } else if (name == last) {
     opening.paperUsedLast = true;

@@ -16,6 +16,9 @@ inline constexpr char kLastPaperName[] = "last";
 struct CommandLineChoice {
   const Paper* paper = nullptr;  // the paper to open
   bool paperUsedLast = false;    // --paper last: the remembered paper, looked up once it can be
+  // A paper was asked for (--paper): the program remembers what it shows. A
+  // plain start opens the original window and keeps nothing, as it always has.
+  bool paperChosen = false;
   int exitCode = 0;  // when it stops: 0 after --help or --version, 2 for a bad command line
   // What to print: help and the version on standard output, an error on standard error.
   QString message;

@@ -63,7 +63,10 @@ int main(int argc, char* argv[]) {
   // The frame, when there is one, is declared first so that the window, its
   // child, is destroyed before it.
   std::unique_ptr<cet::ui::TitleFrame> frame;
-  cet::ui::MainWindow window(choice->paperUsedLast ? cet::ui::paperUsedLast() : *choice->paper);
+  const std::unique_ptr<cet::ui::SavedState> saved =
+      choice->paperChosen ? cet::ui::SavedState::forUser() : nullptr;
+  cet::ui::MainWindow window(choice->paperUsedLast ? saved->paperUsedLast() : *choice->paper,
+                             saved.get());
   // The window's fonts have loaded the font database by now.
   const QString notice =
       cet::app::chineseFontNotice(QFontDatabase::families(QFontDatabase::SimplifiedChinese));

@@ -91,6 +91,4 @@ void SavedState::rememberCounts(const Paper& paper, const SheetState& state) {
   settings_->setValue(countsKey(paper), counts);
 }
 
-const Paper& paperUsedLast() { return SavedState::forUser()->paperUsedLast(); }
-
 }  // namespace cet::ui

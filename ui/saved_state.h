@@ -44,7 +44,4 @@ class SavedState {
   std::unique_ptr<QSettings> settings_;
 };
 
-// The paper used last, as the user's settings remember it.
-const Paper& paperUsedLast();
-
 }  // namespace cet::ui
