@@ -19,6 +19,7 @@
 #include "tests/modal_dialogs.h"
 #include "tests/test_support.h"
 #include "ui/control_names.h"
+#include "ui/edit_keys.h"
 #include "ui/main_window.h"
 #include "ui/saved_state.h"
 #include "ui/spinner.h"
@@ -223,6 +224,22 @@ TEST_F(Today, ASwitchIsOneStepToUndoAndTheBoxesKeepTheirOwnHistory) {
   QTest::keyClick(box(u"1_2"), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(text(name::countBox(u"1_2")), "3");
   EXPECT_EQ(&window_->paper(), &cet4Paper2016());
+}
+
+// Linux desktops bind redo to Ctrl+Shift+Z alone, Windows to Ctrl+Y first,
+// Qt's offscreen platform to both; the calculator answers both everywhere.
+TEST(EditKeys, RedoAnswersCtrlYAndCtrlShiftZOnEveryPlatform) {
+  const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y), ctrlShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+  for (const QList<QKeySequence>& platform : {QList{ctrlShiftZ}, QList{ctrlY}}) {
+    const QList<QKeySequence> keys = ui::withRedoKeys(platform);
+    EXPECT_TRUE(keys.contains(ctrlY) && keys.contains(ctrlShiftZ));
+  }
+  for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}) {
+    const QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+    EXPECT_TRUE(ui::isRedoKey(press)) << QKeySequence(keys).toString().toStdString();
+  }
+  const QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(ui::isRedoKey(undo));
 }
 
 TEST_F(Today, TheBandSwitchIsReachedByKeyboardAndNamed) {

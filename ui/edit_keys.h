@@ -7,15 +7,18 @@
 
 namespace cet::ui {
 
-// Redo answers Ctrl+Y beside the platform's own keys (Ctrl+Shift+Z on
-// Linux), as on Windows, where most candidates learnt their keys.
-inline QList<QKeySequence> redoKeys() {
-  QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+// Redo answers Ctrl+Y beside the platform's own keys (Ctrl+Shift+Z alone on
+// Linux desktops), as on Windows, where most candidates learnt their keys.
+inline QList<QKeySequence> withRedoKeys(QList<QKeySequence> keys) {
   for (const QKeySequence& also :
        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
     if (!keys.contains(also)) keys << also;
   }
   return keys;
+}
+
+inline QList<QKeySequence> redoKeys() {
+  return withRedoKeys(QKeySequence::keyBindings(QKeySequence::Redo));
 }
 
 inline bool isRedoKey(const QKeyEvent& event) {
