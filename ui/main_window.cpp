@@ -161,19 +161,14 @@ MainWindow::Snapshot MainWindow::snapshot(Snapshot::Step step) const {
   return {step, &paper(), view_->sheet().state()};
 }
 
-void MainWindow::undoStep() {
-  if (undo_.empty()) return;
-  redo_.push_back(snapshot(undo_.back().step));
-  apply(undo_.back());
-  undo_.pop_back();
-  updateStepActions();
-}
+void MainWindow::undoStep() { stepBetween(undo_, redo_); }
+void MainWindow::redoStep() { stepBetween(redo_, undo_); }
 
-void MainWindow::redoStep() {
-  if (redo_.empty()) return;
-  undo_.push_back(snapshot(redo_.back().step));
-  apply(redo_.back());
-  redo_.pop_back();
+void MainWindow::stepBetween(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+  if (from.empty()) return;
+  to.push_back(snapshot(from.back().step));
+  apply(from.back());
+  from.pop_back();
   updateStepActions();
 }
 

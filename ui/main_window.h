@@ -55,11 +55,13 @@ class MainWindow : public QWidget {
  private:
   // The whole window as one undo step sees it.
   struct Snapshot {
-    enum class Step { Switch, Restore } step;
-    const Paper* paper;
+    enum class Step { Switch, Restore } step = Step::Switch;
+    const Paper* paper = nullptr;
     SheetState state;
   };
   Snapshot snapshot(Snapshot::Step step) const;
+  // Shows the last snapshot of `from`, keeping what it replaces in `to`.
+  void stepBetween(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
   void apply(const Snapshot& snapshot);
   void showPaper(const Paper& paper);
   void sheetChanged();

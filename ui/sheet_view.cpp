@@ -117,10 +117,9 @@ void SheetView::buildPaperSwitch() {
     button->setToolTip(toQString(paper->menuName));
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
-                       "QToolButton:checked { background: %4; }"
+                       "QToolButton:checked { background: white; border-color: %3; }"
                        "QToolButton:focus { border: 2px solid %3; }")
-            .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name(),
-                 colour::kPaperCells.name()));
+            .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name()));
     connect(button, &QToolButton::clicked, this, [this, paper] {
       if (paper != &paper_) emit paperRequested(*paper);
     });
