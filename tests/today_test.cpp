@@ -172,8 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "7", "cannot be read"},
         FileCase{"CountsOutOfRange",
                  "[General]\npaper=cet4\n[counts]\ncet4=99, 8, 10, 10, 10, 10, 15, -4\n",
-                 &cet4Paper2016(), "7", "outside"}),
+                 &cet4Paper2016(), "7", "outside"},
+        FileCase{"ZoomNotANumber", "[General]\npaper=cet4\nzoom=huge\n", &cet4Paper2016(), "7",
+                 "zoom kept cannot be read"},
+        FileCase{"ZoomOutOfRange", "[General]\npaper=cet4\nzoom=40\n", &cet4Paper2016(), "7",
+                 "zoom kept lies outside"}),
     CaseName());
+
+TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
+  openAsTheLauncherDoes();
+  QTest::keyClick(box(u"1_1"), Qt::Key_Equal, Qt::ControlModifier);
+  ASSERT_DOUBLE_EQ(window_->zoom(), 1.1);
+  close();
+  openAsTheLauncherDoes();
+  EXPECT_DOUBLE_EQ(window_->zoom(), 1.1);
+  EXPECT_EQ(window_->size(), find(name::kTable)->size());
+}
 
 TEST_F(Today, ACorruptFileStillOpensAndIsNotOverwrittenByANewerOnesReader) {
   writeFile("[General]\nformat=7\npaper=cet4\n");

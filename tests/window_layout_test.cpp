@@ -35,9 +35,11 @@ TEST_F(WindowLayout, OpensAtFullMarksWithTheFocusInTheFirstBox) {
   EXPECT_EQ(QApplication::focusWidget(), box("1_1"));
 }
 
-TEST_F(WindowLayout, CannotBeResizedOrMaximised) {
-  EXPECT_EQ(window_.minimumSize(), QSize(530, 600));
-  EXPECT_EQ(window_.maximumSize(), QSize(530, 600));
+// It opens at its size; its edge, not a maximise button, resizes it (down to
+// half its size, see the zoom's tests).
+TEST_F(WindowLayout, OpensAtItsSizeWithoutAMaximiseButton) {
+  EXPECT_EQ(window_.size(), QSize(530, 600));
+  EXPECT_EQ(window_.minimumSize(), QSize(265, 300));
   EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window_.windowIcon().isNull());

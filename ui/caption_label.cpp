@@ -26,6 +26,11 @@ void CaptionLabel::setCaption(const QString& caption) {
   fitCaption();
 }
 
+void CaptionLabel::setZoom(qreal zoom) {
+  zoom_ = zoom;
+  update();
+}
+
 void CaptionLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange) fitCaption();
@@ -37,7 +42,7 @@ void CaptionLabel::fitCaption() {
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
-  const qreal strike = font().bold() ? boldStrike(devicePixelRatioF()) : 0;
+  const qreal strike = font().bold() ? boldStrike(devicePixelRatioF() * zoom_) * zoom_ : 0;
   if (strike == 0) {
     QLabel::paintEvent(event);
     return;

@@ -11,6 +11,8 @@ class CaptionLabel : public QLabel {
  public:
   CaptionLabel(const QColor& text, const QColor& background, QWidget* parent = nullptr);
   void setCaption(const QString& caption);
+  // The window's zoom, which the second stroke of bold text follows.
+  void setZoom(qreal zoom);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -18,6 +20,8 @@ class CaptionLabel : public QLabel {
 
  private:
   void fitCaption();
+
+  qreal zoom_ = 1;
 };
 
 }  // namespace cet::ui

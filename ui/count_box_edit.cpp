@@ -160,6 +160,7 @@ void CountBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void CountBoxEdit::wheelEvent(QWheelEvent* event) {
+  if (passZoomWheel(this, event)) return;
   const int delta = event->angleDelta().y();
   if (delta == 0) {
     event->ignore();

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -30,7 +31,9 @@
 #include "ui/qt_text.h"
 #include "ui/saved_state.h"
 #include "ui/sheet_view.h"
+#include "ui/table_geometry.h"
 #include "ui/table_style.h"
+#include "ui/zoom.h"
 
 namespace cet::ui {
 namespace {
@@ -53,6 +56,11 @@ QPoint keptInside(const QRect& frame, const QRect& available) {
       std::max(std::min(place.y(), available.bottom() + 1 - frame.height()), available.top()));
   return place;
 }
+
+// Room for a window manager's frame around the window before it has been
+// framed: borders and a title bar somewhat larger than most.
+constexpr QSize kFrameAllowance{16, 48};
+constexpr int kFramedAfterMs = 250;
 
 // The icon as 256-colour images with a transparency mask, compiled in:
 // decoding PNG files would wake Qt's image plugins, milliseconds of start-up.
@@ -80,6 +88,7 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   setPalette(colours);
   setAutoFillBackground(true);
   createActions();
+  if (saved_) preferredZoom_ = saved_->zoom().value_or(1);
   showPaper(paper);
   if (saved_) saved_->rememberPaper(paper);
 }
@@ -113,6 +122,19 @@ void MainWindow::createActions() {
   redoAction_->setShortcuts(redoKeys());
   connect(redoAction_, &QAction::triggered, this, &MainWindow::redoStep);
   updateStepActions();
+  zoomMenu_ = new QMenu(QStringLiteral("缩放(&V)"), this);
+  const auto addZoom = [this](const QString& text, const QList<QKeySequence>& keys,
+                              const std::function<qreal(qreal)>& next) {
+    QAction* action = zoomMenu_->addAction(text);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [this, next] { setZoom(next(zoom_)); });
+  };
+  addZoom(QStringLiteral("放大(&I)"),
+          {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)},
+          zoom::stepIn);
+  addZoom(QStringLiteral("缩小(&O)"), {QKeySequence(QKeySequence::ZoomOut)}, zoom::stepOut);
+  addZoom(QStringLiteral("实际大小(&A)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+          [](qreal) { return 1.0; });
   auto* helpAction = new QAction(QStringLiteral("帮助(&H)"), this);
   helpAction->setShortcut(QKeySequence::HelpContents);
   connect(helpAction, &QAction::triggered, this, &MainWindow::showHelp);
@@ -123,8 +145,9 @@ void MainWindow::createActions() {
     line->setSeparator(true);
     return line;
   };
-  addActions({papersMenu_->menuAction(), undoAction_, redoAction_, separator(), copyAction_,
-              saveAction_, separator(), helpAction, aboutAction});
+  // A submenu's keys work wherever the focus is, as the window holds the menu.
+  addActions({papersMenu_->menuAction(), zoomMenu_->menuAction(), undoAction_, redoAction_,
+              separator(), copyAction_, saveAction_, separator(), helpAction, aboutAction});
 
   // The Menu key asks the focused control for its menu through the platform;
   // Shift+F10 does the same here. A control without a menu of its own passes
@@ -214,7 +237,9 @@ void MainWindow::showPaper(const Paper& paper) {
   connect(view_, &SheetView::changed, this, &MainWindow::sheetChanged);
   connect(view_, &SheetView::restoreRequested, this, &MainWindow::restoreFullMarks);
   connect(view_, &SheetView::paperRequested, this, &MainWindow::setPaper);
-  setFixedSize(view_->size());
+  connect(view_, &SheetView::zoomRequested, this, &MainWindow::zoomBySteps);
+  view_->followScale(devicePixelRatioF());
+  showZoom(fittingZoom(preferredZoom_));
   setWindowTitle(toQString(paper.caption));
   const auto papers = allPapers();
   for (std::size_t i = 0; i < papers.size(); ++i) {
@@ -225,11 +250,6 @@ void MainWindow::showPaper(const Paper& paper) {
     view_->focusPaperSwitch();
   } else {
     view_->countBox(0)->setFocus();
-  }
-  // A taller paper must not push the footer off the screen.
-  if (QWidget* shown = window(); shown->isVisible() && shown->screen()) {
-    const QPoint place = keptInside(shown->frameGeometry(), shown->screen()->availableGeometry());
-    if (place != shown->frameGeometry().topLeft()) shown->move(place);
   }
   if (old) {
     // The switch may come from one of the old sheet's controls, so it goes
@@ -314,12 +334,63 @@ void MainWindow::askAndSavePicture() {
   }
 }
 
+void MainWindow::setZoom(qreal zoom) {
+  preferredZoom_ = fittingZoom(std::clamp(zoom, zoom::kSmallest, zoom::kLargest));
+  showZoom(preferredZoom_);
+  if (saved_) saved_->rememberZoom(preferredZoom_);
+}
+
+qreal MainWindow::fittingZoom(qreal preferred) const {
+  const QWidget* shown = window();
+  const QScreen* screen = shown->screen();
+  if (!screen) return preferred;
+  // What the window's frame (and a frame of our own around the window) adds.
+  QSize extra = shown->frameGeometry().size() - size();
+  if (!framed_ && shown->frameGeometry().size() == shown->size()) extra += kFrameAllowance;
+  return zoom::fitting(TableGeometry(paper()).size(), extra, screen->availableGeometry().size(),
+                       preferred);
+}
+
+void MainWindow::showZoom(qreal zoom) {
+  zoom_ = zoom;
+  view_->setZoom(zoom);
+  sizing_ = true;
+  setMinimumSize(zoom::scaled(TableGeometry(paper()).size(), zoom::kSmallest));
+  resize(view_->size());
+  sizing_ = false;
+  view_->move(0, 0);
+  // A larger table must not push the footer off the screen.
+  if (QWidget* shown = window(); shown->isVisible() && shown->screen()) {
+    const QPoint place = keptInside(shown->frameGeometry(), shown->screen()->availableGeometry());
+    if (place != shown->frameGeometry().topLeft()) shown->move(place);
+  }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (sizing_ || !view_ || event->size() == view_->size()) return;
+  // Resized by its edge: the table as large as the window holds, centred.
+  const qreal zoom =
+      zoom::fitting(TableGeometry(paper()).size(), QSize(0, 0), event->size(), zoom::kLargest);
+  preferredZoom_ = zoom_ = zoom;
+  view_->setZoom(zoom);
+  view_->move((width() - view_->width()) / 2, (height() - view_->height()) / 2);
+  if (saved_) saved_->rememberZoom(zoom_);
+}
+
+void MainWindow::zoomBySteps(int steps) {
+  qreal zoom = zoom_;
+  for (int i = 0; i < steps; ++i) zoom = zoom::stepIn(zoom);
+  for (int i = 0; i > steps; --i) zoom = zoom::stepOut(zoom);
+  setZoom(zoom);
+}
+
 void MainWindow::followScreenScale() {
   // At 100 % the Song face draws from its own pixel-exact bitmaps, crisp as on
   // a classic Windows desktop; scaled up, smoothed outlines look better, and
   // the figures are set to stand as tall as the bitmaps' would. The controls'
   // fonts leave the smoothing unset and so follow the window's.
-  if (view_) view_->fitFiguresToScale(devicePixelRatioF());
+  if (view_) view_->followScale(devicePixelRatioF());
   const QFont scaled = windowFont(devicePixelRatioF());
   if (font().styleStrategy() != scaled.styleStrategy()) setFont(scaled);
 }
@@ -330,6 +401,16 @@ void MainWindow::showEvent(QShowEvent* event) {
     connect(window()->windowHandle(), &QWindow::screenChanged, this,
             &MainWindow::followScreenScale);
     screenWatched_ = true;
+    // Where the platform knows the window's frame now, it decides at once
+    // whether the whole table fits; a window manager frames it a little later.
+    const auto fit = [this] {
+      if (const qreal fits = fittingZoom(preferredZoom_); fits != zoom_) showZoom(fits);
+    };
+    fit();
+    QTimer::singleShot(kFramedAfterMs, this, [this, fit] {
+      framed_ = true;  // by now a frame it has is known; one it lacks never comes
+      fit();
+    });
   }
   followScreenScale();
 }

@@ -48,9 +48,17 @@ class MainWindow : public QWidget {
   // The window's face at the screen's pixel ratio; false when it cannot be written.
   bool savePicture(const QString& path) const;
 
+  // The table at a zoom (1 is 100 %), as large as asked but no larger than
+  // its screen holds with the window's frame, the total included. The window
+  // opens at 100 % or the zoom last used, made smaller where it must; Ctrl+=,
+  // Ctrl+- and Ctrl+0, Ctrl with the wheel, and the window's edge change it.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return zoom_; }
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The whole window as one undo step sees it.
@@ -72,10 +80,15 @@ class MainWindow : public QWidget {
   void copyResult();
   void askAndSavePicture();
   void followScreenScale();
+  // The largest zoom up to `preferred` at which the window fits its screen.
+  qreal fittingZoom(qreal preferred) const;
+  void showZoom(qreal zoom);
+  void zoomBySteps(int steps);
 
   SheetView* view_ = nullptr;
   QActionGroup* paperActions_ = nullptr;
   QMenu* papersMenu_ = nullptr;
+  QMenu* zoomMenu_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* undoAction_ = nullptr;
@@ -84,6 +97,10 @@ class MainWindow : public QWidget {
   std::map<const Paper*, SheetState> kept_;  // the entries of the papers not shown
   std::vector<Snapshot> undo_, redo_;
   bool screenWatched_ = false;
+  qreal zoom_ = 1;           // shown
+  qreal preferredZoom_ = 1;  // asked for, where the screen holds it
+  bool sizing_ = false;      // a resize of the window's own, not the user's
+  bool framed_ = false;      // shown long enough for the window manager to frame it
 };
 
 }  // namespace cet::ui

@@ -2,10 +2,13 @@
 
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 
 #include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/sheet_state.h"
+#include "ui/zoom.h"
 
 namespace cet::ui {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 constexpr int kFormat = 1;
 const char* const kFormatKey = "format";
 const char* const kPaperKey = "paper";
+const char* const kZoomKey = "zoom";
 
 QString countsKey(const Paper& paper) {
   return QStringLiteral("counts/") + QString::fromLatin1(paper.id);
@@ -89,6 +93,27 @@ void SavedState::rememberCounts(const Paper& paper, const SheetState& state) {
   for (const std::u16string& count : state.counts) counts << QString::fromStdU16String(count);
   settings_->setValue(kFormatKey, kFormat);
   settings_->setValue(countsKey(paper), counts);
+}
+
+std::optional<double> SavedState::zoom() const {
+  if (!readable() || !settings_->contains(kZoomKey)) return {};
+  bool isNumber = false;
+  const double kept = settings_->value(kZoomKey).toDouble(&isNumber);
+  if (!isNumber || !std::isfinite(kept)) {
+    qWarning("cet-calculator: the zoom kept cannot be read; the window opens at 100 %%");
+    return {};
+  }
+  if (kept < zoom::kSmallest || kept > zoom::kLargest) {
+    qWarning("cet-calculator: the zoom kept lies outside %g to %g; it is brought within",
+             zoom::kSmallest, zoom::kLargest);
+  }
+  return std::clamp(kept, zoom::kSmallest, zoom::kLargest);
+}
+
+void SavedState::rememberZoom(double zoom) {
+  if (!readable()) return;  // never overwrite what a newer version wrote
+  settings_->setValue(kFormatKey, kFormat);
+  settings_->setValue(kZoomKey, zoom);
 }
 
 }  // namespace cet::ui

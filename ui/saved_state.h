@@ -2,7 +2,8 @@
 // (QSettings for the organisation "Orlenta" and the application
 // "cet-calculator": ~/.config/Orlenta/cet-calculator.conf on Linux, the
 // registry under HKEY_CURRENT_USER\Software\Orlenta on Windows): the paper
-// used last, and the counts entered on every paper but the original window.
+// used last with the window's zoom, and the counts entered on every paper but
+// the original window.
 //
 // Whatever is read is checked: a file Qt cannot read, one written by a newer
 // version, an unknown paper or counts that are not whole numbers are ignored,
@@ -37,6 +38,10 @@ class SavedState {
   std::optional<std::vector<std::u16string>> counts(const Paper& paper) const;
   void rememberCounts(const Paper& paper, const SheetState& state);
   static bool keepsCounts(const Paper& paper);
+
+  // The zoom the window was last shown at, within the zoom's range.
+  std::optional<double> zoom() const;
+  void rememberZoom(double zoom);
 
  private:
   bool readable() const;

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "calc/count_rules.h"
 #include "calc/number_text.h"
@@ -24,6 +26,7 @@
 #include "ui/table_geometry.h"
 #include "ui/table_style.h"
 #include "ui/task_box.h"
+#include "ui/zoom.h"
 
 namespace cet::ui {
 namespace {
@@ -43,17 +46,56 @@ void useClassicStyle(QWidget* widget) {
   if (QStyle* classic = classicStyle()) widget->setStyle(classic);
 }
 
-CaptionLabel* makeLabel(QWidget* parent, const QString& name, QPoint place, const QString& caption,
-                        const QColor& text, const QColor& background, const QFont& font) {
-  auto* made = new CaptionLabel(text, background, parent);
+}  // namespace
+
+CaptionLabel* SheetView::addLabel(const QString& name, QPoint place, const QString& caption,
+                                  const QColor& text, const QColor& background,
+                                  Lettering lettering) {
+  auto* made = new CaptionLabel(text, background, this);
   made->setObjectName(name);
-  made->move(place);
-  made->setFont(font);
   made->setCaption(caption);
+  placeAt(made, QRect(place, QSize()));
+  letter(made, lettering);
+  captions_.push_back(made);
   return made;
 }
 
-}  // namespace
+void SheetView::placeAt(QWidget* widget, const QRect& layout) {
+  placed_.push_back({widget, layout});
+  placeOne(placed_.back());
+}
+
+void SheetView::placeOne(const Placed& placed) const {
+  // A label takes the size of its caption; only its corner is placed.
+  if (placed.layout.size().isEmpty()) {
+    placed.widget->move(zoom::scaled(placed.layout.topLeft(), zoom_));
+  } else {
+    placed.widget->setGeometry(zoom::scaled(placed.layout, zoom_));
+  }
+}
+
+void SheetView::letter(QWidget* widget, Lettering lettering) {
+  lettered_.push_back({widget, lettering});
+  letterOne(lettered_.back());
+}
+
+void SheetView::letterOne(const Lettered& lettered) const {
+  const auto [pixels, bold, kind] = lettered.lettering;
+  const qreal scale = devicePixelRatio_ * zoom_;
+  if (scale == 1) {
+    // At 100 % the boxes take the window's font, as every other control does.
+    lettered.widget->setFont(kind == Lettering::Kind::Box ? QFont() : songFont(pixels, bold));
+    return;
+  }
+  // Away from 100 % the figures are set to stand as tall as the face's
+  // bitmaps have them at 100 % (see scaledDigitPixels).
+  const int layoutPixels = kind == Lettering::Kind::Text ? pixels : scaledDigitPixels(pixels);
+  QFont font = songFont(static_cast<int>(std::lround(layoutPixels * zoom_)), bold);
+  // The window's smoothing follows the screen alone; the zoomed table's
+  // text is smoothed away from 100 % too.
+  if (zoom_ != 1) font.setStyleStrategy(textStrategy(scale));
+  lettered.widget->setFont(font);
+}
 
 SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* parent)
     : QWidget(parent), paper_(paper), sheet_(paper, decimalSeparator) {
@@ -70,7 +112,7 @@ SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* par
   applyTabOrder();
   connectEvents();
   restore();
-  fitFiguresToScale(devicePixelRatioF());
+  followScale(devicePixelRatioF());
 }
 
 SheetView::~SheetView() = default;
@@ -87,7 +129,7 @@ void SheetView::buildTablePicture() {
     taskOverlay_ = new PictureView(
         table::kTaskOverlaySize, [&other](QPainter& p) { drawTaskOverlay(p, other); }, this);
     taskOverlay_->setObjectName(QString::fromLatin1(name::kTaskOverlay));
-    taskOverlay_->setGeometry(geometry.taskOverlay(paper_.rowLine(*taskRow)));
+    placeAt(taskOverlay_, geometry.taskOverlay(paper_.rowLine(*taskRow)));
     taskOverlay_->setAccessibleName(toQString(other.questionType) + QStringLiteral(" 单题得分") +
                                     toQString(other.printedPoints) + QStringLiteral(" 题数") +
                                     toQString(other.printedItems));
@@ -107,12 +149,12 @@ void SheetView::buildPaperSwitch() {
     const Paper* paper = papers[place];
     auto* button = new QToolButton(this);
     button->setObjectName(name::paperSwitch(*paper));
-    button->setGeometry(TableGeometry::paperButton(place, papers.size()));
+    placeAt(button, TableGeometry::paperButton(place, papers.size()));
     button->setText(toQString(paper->band));
     button->setCheckable(true);
     button->setChecked(paper == &paper_);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setFont(songFont(kLabelFontPixels, paper == &paper_));
+    letter(button, {kLabelFontPixels, paper == &paper_, Lettering::Kind::Text});
     button->setAccessibleName(QStringLiteral("切换到") + toQString(paper->menuName));
     button->setToolTip(toQString(paper->menuName));
     button->setStyleSheet(
@@ -143,22 +185,22 @@ void SheetView::buildScoreLabels() {
   const TableGeometry geometry(paper_);
   const SheetState& state = sheet_.state();
   for (std::size_t section = 0; section < paper_.sections.size(); ++section) {
-    auto* score = makeLabel(this, name::sectionScore(section), geometry.sectionScore(section),
-                            toQString(state.sectionScores[section]), colour::kScoreText,
-                            colour::kCountCells, songFont(kLabelFontPixels, true));
+    auto* score = addLabel(name::sectionScore(section), geometry.sectionScore(section),
+                           toQString(state.sectionScores[section]), colour::kScoreText,
+                           colour::kCountCells, {kLabelFontPixels, true, Lettering::Kind::Figure});
     score->setAccessibleDescription(toQString(paper_.sections[section].name) +
                                     QStringLiteral(" 得分"));
     sectionScoreLabels_.push_back(score);
   }
 
-  totalLabel_ =
-      makeLabel(this, QString::fromLatin1(name::kTotal), geometry.total(), toQString(state.total),
-                colour::kScoreText, colour::kFooter, songFont(kLargeFontPixels, true));
+  totalLabel_ = addLabel(QString::fromLatin1(name::kTotal), geometry.total(),
+                         toQString(state.total), colour::kScoreText, colour::kFooter,
+                         {kLargeFontPixels, true, Lettering::Kind::Figure});
   totalLabel_->setAccessibleDescription(QStringLiteral("总分"));
 
-  auto* caption = makeLabel(this, QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
-                            QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
-                            colour::kFooter, songFont(kLargeFontPixels, true));
+  auto* caption = addLabel(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
+                           QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
+                           colour::kFooter, {kLargeFontPixels, true, Lettering::Kind::Text});
   caption->setAccessibleName(caption->text());
 }
 
@@ -166,15 +208,13 @@ void SheetView::buildReportLabels() {
   // The score report's combined figure and the verdict, in the empty band.
   const TableGeometry geometry(paper_);
   if (paper_.combined) {
-    combinedLabel_ =
-        makeLabel(this, QString::fromLatin1(name::kCombined), geometry.combinedFigure(), {},
-                  colour::kReportText, colour::kEmptyBand, songFont(kLabelFontPixels, true));
+    combinedLabel_ = addLabel(QString::fromLatin1(name::kCombined), geometry.combinedFigure(), {},
+                              colour::kReportText, colour::kEmptyBand, {kLabelFontPixels, true});
     combinedLabel_->setAccessibleDescription(toQString(paper_.combined->name));
   }
   if (paper_.verdictLine) {
-    verdictLabel_ =
-        makeLabel(this, QString::fromLatin1(name::kVerdict), geometry.verdict(), {},
-                  colour::kReportText, colour::kEmptyBand, songFont(kLabelFontPixels, true));
+    verdictLabel_ = addLabel(QString::fromLatin1(name::kVerdict), geometry.verdict(), {},
+                             colour::kReportText, colour::kEmptyBand, {kLabelFontPixels, true});
     verdictLabel_->setAccessibleDescription(
         QStringLiteral("与 %1 分线相比").arg(*paper_.verdictLine));
   }
@@ -203,7 +243,7 @@ void SheetView::showReport() {
 void SheetView::buildRestoreButton() {
   restoreButton_ = new PictureButton(kRestoreFaceSize, drawRestoreFace, this);
   restoreButton_->setObjectName(QString::fromLatin1(name::kRestore));
-  restoreButton_->move(TableGeometry(paper_).restoreButton().topLeft());
+  placeAt(restoreButton_, QRect(TableGeometry(paper_).restoreButton().topLeft(), QSize()));
   restoreButton_->setAccessibleName(QStringLiteral("恢复"));
   restoreButton_->setAccessibleDescription(QStringLiteral("全部恢复为满分"));
   // The picture never takes the focus; the keyboard reaches it by its shortcut.
@@ -219,10 +259,13 @@ void SheetView::buildRows() {
   const SheetState& state = sheet_.state();
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     const PaperRow& paperRow = paper_.rows[row];
-    auto* wrong =
-        makeLabel(this, name::wrongCount(paper_, row), geometry.wrongCount(row),
-                  toQString(state.wrongCounts[row]), colour::kScoreText, colour::kCountCells,
-                  songFont(paperRow.selfEstimated ? kDefaultFontPixels : kLabelFontPixels));
+    // A self-estimated row shows a caption there, not a figure.
+    const Lettering lettering = paperRow.selfEstimated
+                                    ? Lettering{kDefaultFontPixels}
+                                    : Lettering{kLabelFontPixels, false, Lettering::Kind::Figure};
+    auto* wrong = addLabel(name::wrongCount(paper_, row), geometry.wrongCount(row),
+                           toQString(state.wrongCounts[row]), colour::kScoreText,
+                           colour::kCountCells, lettering);
     wrong->setAccessibleDescription(toQString(paperRow.spokenTitle()) + QStringLiteral(" 错题数"));
     wrongCountLabels_.push_back(wrong);
   }
@@ -232,7 +275,8 @@ void SheetView::buildRows() {
 
     auto* box = new CountBoxEdit(this);
     box->setObjectName(name::countBox(paper_, row));
-    box->setGeometry(geometry.countBox(row));
+    placeAt(box, geometry.countBox(row));
+    letter(box, {kDefaultFontPixels, false, Lettering::Kind::Box});
     useClassicStyle(box);
     box->setText(toQString(state.counts[row]));
     box->setAccessibleName(title + QStringLiteral(" 正确题数"));
@@ -244,7 +288,7 @@ void SheetView::buildRows() {
 
     auto* spinner = new Spinner(this);
     spinner->setObjectName(name::spinner(paper_, row));
-    spinner->setGeometry(geometry.spinner(row));
+    placeAt(spinner, geometry.spinner(row));
     useClassicStyle(spinner->upButton());
     useClassicStyle(spinner->downButton());
     spinner->setAccessibleName(title + QStringLiteral(" 增减"));
@@ -257,9 +301,9 @@ void SheetView::buildTaskBox() {
   if (!taskRow) return;
   taskBox_ = new TaskBox(this);
   taskBox_->setObjectName(QString::fromLatin1(name::kTaskBox));
-  taskBox_->setGeometry(TableGeometry(paper_).taskBox(paper_.rowLine(*taskRow)));
+  placeAt(taskBox_, TableGeometry(paper_).taskBox(paper_.rowLine(*taskRow)));
   useClassicStyle(taskBox_);
-  taskBox_->setFont(songFont(kLargeFontPixels, true));
+  letter(taskBox_, {kLargeFontPixels, true});
   for (const RowForm& form : paper_.taskForms) taskBox_->addItem(toQString(form.questionType));
   taskBox_->setCurrentIndex(-1);
   taskBox_->setEditText(toQString(sheet_.state().task));
@@ -344,25 +388,37 @@ void SheetView::showChanges(const SheetChanges& changes) {
   emit changed();
 }
 
-void SheetView::fitFiguresToScale(qreal devicePixelRatio) {
-  if (devicePixelRatio == figuresScale_) return;
-  figuresScale_ = devicePixelRatio;
-  const auto size = [&](int pixels) {
-    return devicePixelRatio == 1 ? pixels : scaledDigitPixels(pixels);
-  };
-  for (CountBoxEdit* box : countBoxes_) {
-    // At 100 % the boxes take the window's font, as every other control does.
-    box->setFont(devicePixelRatio == 1 ? QFont() : songFont(size(kDefaultFontPixels)));
+void SheetView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    event->ignore();
+    return;
   }
-  for (std::size_t row = 0; row < wrongCountLabels_.size(); ++row) {
-    // The self-estimated rows show a caption, not a figure.
-    if (!paper_.rows[row].selfEstimated) {
-      wrongCountLabels_[row]->setFont(songFont(size(kLabelFontPixels)));
-    }
+  if (const int steps = zoomWheel_.add(event->angleDelta().y()); steps != 0) {
+    emit zoomRequested(steps);
   }
-  for (CaptionLabel* score : sectionScoreLabels_)
-    score->setFont(songFont(size(kLabelFontPixels), true));
-  totalLabel_->setFont(songFont(size(kLargeFontPixels), true));
+  event->accept();
+}
+
+void SheetView::setZoom(qreal zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  applyScale();
+}
+
+void SheetView::followScale(qreal devicePixelRatio) {
+  if (devicePixelRatio == devicePixelRatio_) return;
+  devicePixelRatio_ = devicePixelRatio;
+  applyScale();
+}
+
+void SheetView::applyScale() {
+  setFixedSize(zoom::scaled(TableGeometry(paper_).size(), zoom_));
+  tablePicture_->setZoom(zoom_);
+  if (taskOverlay_) taskOverlay_->setZoom(zoom_);
+  restoreButton_->setZoom(zoom_);
+  for (const Lettered& lettered : lettered_) letterOne(lettered);
+  for (const Placed& placed : placed_) placeOne(placed);
+  for (CaptionLabel* caption : captions_) caption->setZoom(zoom_);
 }
 
 }  // namespace cet::ui

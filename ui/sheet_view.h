@@ -11,6 +11,7 @@
 
 #include "calc/paper.h"
 #include "calc/score_sheet.h"
+#include "ui/spinner.h"
 
 class QAbstractButton;
 
@@ -41,8 +42,12 @@ class SheetView : public QWidget {
   // Whether the paper switch has the focus, and giving it to the paper shown.
   bool paperSwitchHasFocus() const;
   void focusPaperSwitch();
-  // Sets the figures' fonts for the screen's scale (see scaledDigitPixels).
-  void fitFiguresToScale(qreal devicePixelRatio);
+  // The table at a zoom: every control, font and picture scaled from the
+  // layout at 100 %.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return zoom_; }
+  // Sets the fonts for the screen's pixel ratio (see scaledDigitPixels).
+  void followScale(qreal devicePixelRatio);
 
  signals:
   // After every change of what the sheet shows.
@@ -50,8 +55,38 @@ class SheetView : public QWidget {
   // 恢复 was pressed, or another paper picked in the title band.
   void restoreRequested();
   void paperRequested(const cet::Paper& paper);
+  // Ctrl with the wheel over the table: steps in (positive) or out.
+  void zoomRequested(int steps);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // A control's place in the layout at 100 %; a label's size is its caption's.
+  struct Placed {
+    QWidget* widget;
+    QRect layout;
+  };
+  // A control's type size at 100 %, and what it shows: the figures are set
+  // larger away from 100 %, and the count boxes take the window's font there.
+  struct Lettering {
+    enum class Kind { Text, Figure, Box };
+    int pixels;
+    bool bold = false;
+    Kind kind = Kind::Text;
+  };
+  struct Lettered {
+    QWidget* widget;
+    Lettering lettering;
+  };
+  CaptionLabel* addLabel(const QString& name, QPoint place, const QString& caption,
+                         const QColor& text, const QColor& background, Lettering lettering);
+  void placeAt(QWidget* widget, const QRect& layout);
+  void placeOne(const Placed& placed) const;
+  void letter(QWidget* widget, Lettering lettering);
+  void letterOne(const Lettered& lettered) const;
+  void applyScale();
+
   // The controls, created from the bottom of the stack up.
   void buildTablePicture();
   void buildPaperSwitch();
@@ -75,14 +110,19 @@ class SheetView : public QWidget {
   CaptionLabel* combinedLabel_ = nullptr;  // the score report's combined figure
   CaptionLabel* verdictLabel_ = nullptr;   // where the total stands against the line
   std::vector<QAbstractButton*> paperButtons_;
-  qreal figuresScale_ = 1;
+  std::vector<Placed> placed_;
+  std::vector<Lettered> lettered_;
+  std::vector<CaptionLabel*> captions_;
+  qreal zoom_ = 1;
+  qreal devicePixelRatio_ = 1;
   TaskBox* taskBox_ = nullptr;
   PictureView* tablePicture_ = nullptr;
   PictureView* taskOverlay_ = nullptr;
   PictureButton* restoreButton_ = nullptr;
 
   ScoreSheet sheet_;
-  bool showing_ = false;  // a box's change while the sheet's own text is written
+  bool showing_ = false;
+  WheelSteps zoomWheel_;  // a box's change while the sheet's own text is written
 };
 
 }  // namespace cet::ui

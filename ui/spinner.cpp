@@ -1,5 +1,6 @@
 #include "ui/spinner.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -65,7 +66,14 @@ void Spinner::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+bool passZoomWheel(QWidget* control, QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier) || !control->parentWidget()) return false;
+  QCoreApplication::sendEvent(control->parentWidget(), event);
+  return true;
+}
+
 void Spinner::wheelEvent(QWheelEvent* event) {
+  if (passZoomWheel(this, event)) return;
   const int delta = event->angleDelta().y();
   if (delta == 0) {
     event->ignore();

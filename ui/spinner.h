@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QToolButton;
+class QWheelEvent;
 
 namespace cet::ui {
 
@@ -20,6 +21,10 @@ class WheelSteps {
  private:
   int gathered_ = 0;
 };
+
+// With Ctrl held, a turn of the wheel over a control zooms the table: the
+// control passes it to the table it lies on and says so.
+bool passZoomWheel(QWidget* control, QWheelEvent* event);
 
 class Spinner : public QWidget {
   Q_OBJECT

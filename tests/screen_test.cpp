@@ -1,0 +1,88 @@
+// The window on one screen of the size this run gives the offscreen platform
+// (through its configuration file, with window frames), at the run's scale:
+// every paper opens with its total on the screen, at 100 % wherever it fits
+// there, and a switch to a taller paper keeps the title bar on the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QTest>
+
+#include "calc/papers.h"
+#include "ui/control_names.h"
+#include "ui/main_window.h"
+
+namespace cet::testing {
+namespace {
+
+QRect onScreen(const QWidget& widget) {
+  return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
+
+struct PaperName {
+  std::string operator()(const ::testing::TestParamInfo<const Paper*>& info) const {
+    std::string name(info.param->id);
+    for (char& c : name) {
+      if (c == '-') c = '_';
+    }
+    return name;
+  }
+};
+
+class OnTheScreen : public ::testing::TestWithParam<const Paper*> {};
+
+TEST_P(OnTheScreen, OpensWithTheWholeTableOnTheScreen) {
+  ui::MainWindow window(*GetParam());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  ASSERT_LT(frame.top(), window.geometry().top());  // the frame has a title bar
+  EXPECT_TRUE(available.contains(frame)) << "frame " << frame.width() << "x" << frame.height();
+  const auto* total = window.findChild<QLabel*>(QString::fromLatin1(ui::name::kTotal));
+  ASSERT_NE(total, nullptr);
+  EXPECT_TRUE(available.contains(onScreen(*total)));
+
+  // At 100 % where the table fits; else as large as fits, within a pixel or two.
+  const QSize extra = frame.size() - window.size();
+  const QSizeF full = QSizeF(window.size()) / window.zoom();
+  const bool fitsAtFull = full.width() + extra.width() <= available.width() + 0.5 &&
+                          full.height() + extra.height() <= available.height() + 0.5;
+  if (fitsAtFull) {
+    EXPECT_EQ(window.zoom(), 1);
+  } else {
+    EXPECT_LT(window.zoom(), 1);
+    EXPECT_TRUE(frame.height() >= available.height() - 2 || frame.width() >= available.width() - 2)
+        << "zoomed down further than the screen needs: " << window.zoom();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPaper, OnTheScreen, ::testing::ValuesIn(allPapers()), PaperName());
+
+TEST(SmallScreen, ASwitchToATallerPaperKeepsTheTitleBarOnTheScreen) {
+  ui::MainWindow window(cet6Paper2016());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  // The 2016 paper is moved down to the screen's bottom edge.
+  window.move(available.left() + 40, available.bottom() + 1 - window.frameGeometry().height());
+  ASSERT_EQ(window.frameGeometry().bottom(), available.bottom());
+
+  window.setPaper(cet6Paper2006());
+  const QRect frame = window.frameGeometry();
+  EXPECT_TRUE(available.contains(frame));
+  EXPECT_GE(frame.top(), available.top()) << "the title bar must stay on the screen";
+  EXPECT_EQ(frame.left(), available.left() + 40);  // moved only as far as needed
+}
+
+}  // namespace
+}  // namespace cet::testing
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale::c());
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

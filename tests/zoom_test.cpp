@@ -1,0 +1,143 @@
+// The table at another zoom: Ctrl+=, Ctrl+- and Ctrl+0, Ctrl with the wheel,
+// and the window's edge change it, and every control, its hit area, its font
+// and the pictures follow.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include "tests/window_fixture.h"
+#include "ui/pictures.h"
+#include "ui/zoom.h"
+
+namespace cet::testing {
+namespace {
+
+class Zoom : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    window_.activateWindow();  // the zoom keys are the window's
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+  void zoomKey(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+  }
+  void turnWheel(QWidget* over, int notches, Qt::KeyboardModifiers modifiers) {
+    const QPointF centre = QRectF(over->rect()).center();
+    QWheelEvent turn(centre, over->mapToGlobal(centre), {}, QPoint(0, 120 * notches), Qt::NoButton,
+                     modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(over, &turn);
+  }
+  // Every named control's place in the window, with its font's size.
+  struct Seen {
+    QRect place;
+    int fontPixels;
+  };
+  std::map<QString, Seen> controls() {
+    std::map<QString, Seen> seen;
+    for (QWidget* child : window_.findChildren<QWidget*>()) {
+      if (child->objectName().isEmpty() || child->objectName().startsWith("qt_")) continue;
+      seen[child->objectName()] = {QRect(child->mapTo(&window_, QPoint(0, 0)), child->size()),
+                                   child->font().pixelSize()};
+    }
+    return seen;
+  }
+  // Clicks the window where a point of the layout at 100 % lies at the zoom.
+  void clickAt(QPoint layout) {
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
+                      ui::zoom::scaled(layout, window_.zoom()));
+  }
+};
+
+TEST_F(Zoom, KeysStepInAndOutAndBackTo100PercentLeavingTheCountsAlone) {
+  zoomKey(Qt::Key_Equal);
+  EXPECT_DOUBLE_EQ(window_.zoom(), 1.1);
+  EXPECT_EQ(window_.size(), QSize(583, 660));
+  zoomKey(Qt::Key_Minus);
+  zoomKey(Qt::Key_Minus);
+  EXPECT_DOUBLE_EQ(window_.zoom(), 0.9);
+  EXPECT_EQ(window_.size(), QSize(477, 540));
+  zoomKey(Qt::Key_0);
+  EXPECT_DOUBLE_EQ(window_.zoom(), 1);
+  EXPECT_EQ(window_.size(), QSize(530, 600));
+  EXPECT_EQ(box("1_1")->text(), "8");
+  EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "106.5", "106.5", "710"}));
+}
+
+TEST_F(Zoom, CtrlWithTheWheelZoomsOverABoxAndTheArrowsWithoutStepping) {
+  box("1_1")->setText("5");
+  turnWheel(box("1_1"), 1, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window_.zoom(), 1.1);
+  turnWheel(spinner("1_2"), -2, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(window_.zoom(), 0.9);
+  EXPECT_EQ(box("1_1")->text(), "5");
+  EXPECT_EQ(box("1_2")->text(), "7");
+  turnWheel(box("1_1"), 1, Qt::NoModifier);  // without Ctrl the wheel still steps
+  EXPECT_EQ(box("1_1")->text(), "6");
+  EXPECT_DOUBLE_EQ(window_.zoom(), 0.9);
+}
+
+TEST_F(Zoom, EveryControlItsFontAndThePicturesFollow) {
+  const auto before = controls();
+  constexpr qreal kZoom = 1.25;  // the largest step the offscreen screen holds
+  window_.setZoom(kZoom);
+  ASSERT_DOUBLE_EQ(window_.zoom(), kZoom);
+  const auto after = controls();
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [name, seen] : before) {
+    SCOPED_TRACE(name.toStdString());
+    const Seen& zoomed = after.at(name);
+    // Labels take their caption's size; everything else is placed whole.
+    if (qobject_cast<QLabel*>(window_.findChild<QWidget*>(name))) {
+      EXPECT_EQ(zoomed.place.topLeft(), ui::zoom::scaled(seen.place.topLeft(), kZoom));
+      EXPECT_GE(zoomed.place.height(), seen.place.height() * 1.15);
+    } else {
+      EXPECT_EQ(zoomed.place, ui::zoom::scaled(seen.place, kZoom));
+    }
+    const QWidget* control = window_.findChild<QWidget*>(name);
+    if (control->inherits("QLabel") || control->inherits("QLineEdit") ||
+        control->inherits("QComboBox")) {
+      EXPECT_GE(zoomed.fontPixels, seen.fontPixels * 1.15);
+    }
+  }
+  // The pictures are drawn at the zoom, one of their pixels to one of the
+  // screen's: the grid's 1-pixel lines stay lines, not smeared.
+  EXPECT_EQ(control(name::kTable)->size(), QSize(663, 750));
+  EXPECT_EQ(control(name::kRestore)->size(), ui::zoom::scaled(ui::kRestoreFaceSize, kZoom));
+}
+
+TEST_F(Zoom, TheArrowsAndRestoreAnswerWhereTheyAreDrawn) {
+  window_.setZoom(1.25);
+  box("1_1")->setText("5");
+  // The up arrow of row 1_1 and 恢复, at their places in the layout at 100 %.
+  clickAt(QPoint(437, 92));
+  EXPECT_EQ(box("1_1")->text(), "6");
+  clickAt(QPoint(496, 548));
+  EXPECT_EQ(box("1_1")->text(), "8");
+}
+
+TEST_F(Zoom, TheWindowsEdgeResizesTheTableAtItsAspectRatio) {
+  window_.resize(800, 700);
+  const qreal expected = (700 - 0.5) / 600;
+  ASSERT_EQ(window_.size(), QSize(800, 700));
+  EXPECT_NEAR(window_.zoom(), expected, 1e-9);
+  QWidget* table = control(name::kTable);
+  const QRect place(table->mapTo(&window_, QPoint(0, 0)), table->size());
+  EXPECT_EQ(place.size(), ui::zoom::scaled(QSize(530, 600), expected));
+  EXPECT_EQ(place.left(), (800 - place.width()) / 2);  // centred across
+  EXPECT_EQ(place.top(), 0);
+  // The keys start from there and fit the window to the table again.
+  zoomKey(Qt::Key_0);
+  EXPECT_EQ(window_.size(), QSize(530, 600));
+}
+
+TEST_F(Zoom, TheSavedPictureIsTheTableAtItsZoom) {
+  window_.setZoom(0.75);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("result.png");
+  ASSERT_TRUE(window_.savePicture(path));
+  EXPECT_EQ(QImage(path).size(), QSize(398, 450) * window_.devicePixelRatioF());
+}
+
+}  // namespace
+}  // namespace cet::testing

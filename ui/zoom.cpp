@@ -1,0 +1,53 @@
+#include "ui/zoom.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace cet::ui::zoom {
+namespace {
+
+constexpr std::array kSteps{0.5, 0.6,  0.67, 0.75, 0.8, 0.9, 1.0,
+                            1.1, 1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
+constexpr qreal kSameStep = 0.005;
+
+int scaled(int layout, qreal zoom) { return static_cast<int>(std::lround(layout * zoom)); }
+
+}  // namespace
+
+QPoint scaled(QPoint layout, qreal zoom) {
+  return {scaled(layout.x(), zoom), scaled(layout.y(), zoom)};
+}
+
+QSize scaled(QSize layout, qreal zoom) {
+  return {scaled(layout.width(), zoom), scaled(layout.height(), zoom)};
+}
+
+QRect scaled(const QRect& layout, qreal zoom) {
+  // The edges scaled, not the size: two cells that touch keep touching.
+  const QPoint topLeft = scaled(layout.topLeft(), zoom);
+  const QPoint end = scaled(layout.bottomRight() + QPoint(1, 1), zoom);
+  return {topLeft, end - QPoint(1, 1)};
+}
+
+qreal stepIn(qreal zoom) {
+  const auto next = std::find_if(kSteps.begin(), kSteps.end(),
+                                 [zoom](qreal step) { return step > zoom + kSameStep; });
+  return next == kSteps.end() ? kLargest : *next;
+}
+
+qreal stepOut(qreal zoom) {
+  const auto next = std::find_if(kSteps.rbegin(), kSteps.rend(),
+                                 [zoom](qreal step) { return step < zoom - kSameStep; });
+  return next == kSteps.rend() ? kSmallest : *next;
+}
+
+qreal fitting(QSize layout, QSize extra, QSize room, qreal preferred) {
+  if (layout.isEmpty()) return preferred;
+  // Half a pixel less than the room, so that rounding never crosses its edge.
+  const qreal across = (room.width() - extra.width() - 0.5) / layout.width();
+  const qreal down = (room.height() - extra.height() - 0.5) / layout.height();
+  return std::clamp(std::min({preferred, across, down}), kSmallest, kLargest);
+}
+
+}  // namespace cet::ui::zoom
