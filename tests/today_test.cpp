@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15\n",
                  &cet4Paper2016(), "3", ""},
         FileCase{"Garbage", QByteArray("\x00\xff\x13[\x01\x02=\xfe\n", 10), &cet6Paper2016(), "8",
-                 ""},
+                 "cannot be read"},
         FileCase{"NewerVersion", "[General]\nformat=7\npaper=cet4\n", &cet6Paper2016(), "8",
                  "newer version"},
         FileCase{"UnknownPaper", "[General]\nformat=1\npaper=cet5\n", &cet6Paper2016(), "8",
@@ -189,7 +189,25 @@ TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
   EXPECT_EQ(window_->size(), find(name::kTable)->size());
 }
 
-TEST_F(Today, ACorruptFileStillOpensAndIsNotOverwrittenByANewerOnesReader) {
+TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
+  const QByteArray unreadable = "[General\npaper=cet4\n";
+  writeFile(unreadable);
+  Warnings warnings;
+  Warnings::said().clear();
+  openAsTheLauncherDoes();
+  EXPECT_TRUE(Warnings::said().join('\n').contains("cannot be read"));
+  QFile kept(folder_.filePath("cet-calculator.conf.unreadable"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), unreadable);
+  type(u"1_1", "3");
+  close();
+  Warnings::said().clear();
+  openAsTheLauncherDoes();
+  EXPECT_EQ(text(name::countBox(u"1_1")), "3");
+  EXPECT_TRUE(Warnings::said().isEmpty()) << Warnings::said().join('\n').toStdString();
+}
+
+TEST_F(Today, ANewerVersionsFileStillOpensAndIsNotOverwritten) {
   writeFile("[General]\nformat=7\npaper=cet4\n");
   openAsTheLauncherDoes();
   type(u"1_1", "2");

@@ -1,5 +1,6 @@
 #include "ui/saved_state.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
@@ -26,9 +27,17 @@ QString countsKey(const Paper& paper) {
 }  // namespace
 
 SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {
+  settings_->contains(kFormatKey);  // reads the file, which sets its status
   if (settings_->status() == QSettings::FormatError) {
-    qWarning("cet-calculator: the settings in %s cannot be read; starting without them",
-             qPrintable(settings_->fileName()));
+    // Kept for whoever wants to look into it; the settings start afresh, so
+    // that what is entered from now on is remembered again.
+    const QString file = settings_->fileName();
+    const QString kept = file + QStringLiteral(".unreadable");
+    QFile::remove(kept);
+    const bool copied = QFile::copy(file, kept);
+    settings_->clear();
+    qWarning("cet-calculator: the settings in %s cannot be read; starting afresh%s%s",
+             qPrintable(file), copied ? ", the file kept as " : "", copied ? qPrintable(kept) : "");
   } else if (settings_->value(kFormatKey, kFormat).toInt() > kFormat) {
     qWarning("cet-calculator: the settings in %s come from a newer version; starting without them",
              qPrintable(settings_->fileName()));
@@ -42,8 +51,7 @@ std::unique_ptr<SavedState> SavedState::forUser() {
 }
 
 bool SavedState::readable() const {
-  return settings_->status() != QSettings::FormatError &&
-         settings_->value(kFormatKey, kFormat).toInt() <= kFormat;
+  return settings_->value(kFormatKey, kFormat).toInt() <= kFormat;
 }
 
 const Paper& SavedState::paperUsedLast() const {

@@ -5,10 +5,12 @@
 // used last with the window's zoom, and the counts entered on every paper but
 // the original window.
 //
-// Whatever is read is checked: a file Qt cannot read, one written by a newer
-// version, an unknown paper or counts that are not whole numbers are ignored,
-// counts out of range are clamped when entered, and each is said once on
-// standard error. The calculator always opens.
+// Whatever is read is checked: a file Qt cannot read is kept beside as
+// "<file>.unreadable" and the settings start afresh; one written by a newer
+// version is neither read nor overwritten; an unknown paper or counts that
+// are not whole numbers are ignored, counts out of range are clamped when
+// entered, and each is said once on standard error. The calculator always
+// opens.
 #pragma once
 
 #include <QSettings>
