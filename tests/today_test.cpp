@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,13 +51,16 @@ class Warnings {
 
 class Today : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    ASSERT_TRUE(QDir(folder_.path()).mkpath("Orlenta"));
+    // The user's own settings, as the program finds them, in a folder of the test's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+  }
 
   // One run of the program: its settings read from the file, as at start.
-  std::unique_ptr<ui::SavedState> settings() {
-    return std::make_unique<ui::SavedState>(
-        std::make_unique<QSettings>(folder_.filePath("cet-calculator.conf"), QSettings::IniFormat));
-  }
+  std::unique_ptr<ui::SavedState> settings() { return ui::SavedState::forUser(); }
+  static QString settingsFile() { return QStringLiteral("Orlenta/cet-calculator.conf"); }
   void open(const Paper& paper) {
     window_.reset();
     saved_ = settings();
@@ -88,7 +92,7 @@ class Today : public ::testing::Test {
   }
   void focusSpinner() { find(name::spinner(u"1_1"))->setFocus(); }
   void writeFile(const QByteArray& contents) {
-    QFile file(folder_.filePath("cet-calculator.conf"));
+    QFile file(folder_.filePath(settingsFile()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(contents);
   }
@@ -190,17 +194,20 @@ TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
 }
 
 TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
-  const QByteArray unreadable = "[General\npaper=cet4\n";
+  const QByteArray unreadable("garbage \x00\xff here\n[[[\n", 20);
   writeFile(unreadable);
   Warnings warnings;
   Warnings::said().clear();
   openAsTheLauncherDoes();
   EXPECT_TRUE(Warnings::said().join('\n').contains("cannot be read"));
-  QFile kept(folder_.filePath("cet-calculator.conf.unreadable"));
+  QFile kept(folder_.filePath(settingsFile() + ".unreadable"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), unreadable);
   type(u"1_1", "3");
   close();
+  QFile file(folder_.filePath(settingsFile()));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("cet6=3, 7, 10")) << "the next run reads the file";
   Warnings::said().clear();
   openAsTheLauncherDoes();
   EXPECT_EQ(text(name::countBox(u"1_1")), "3");
@@ -212,7 +219,7 @@ TEST_F(Today, ANewerVersionsFileStillOpensAndIsNotOverwritten) {
   openAsTheLauncherDoes();
   type(u"1_1", "2");
   close();
-  QFile file(folder_.filePath("cet-calculator.conf"));
+  QFile file(folder_.filePath(settingsFile()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "[General]\nformat=7\npaper=cet4\n");
 }
