@@ -57,7 +57,10 @@ class Scaled : public ::testing::Test {
     const double expected = 10 * scale_;
     const QRect box =
         place(ui::name::countBox(u"1_2")).adjusted(3, 3, -3, -3);  // inside the sunken frame
-    EXPECT_NEAR(inkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
+    // Today's papers set the typed digits larger (see below).
+    if (&window_.paper() == &cet6Paper2006()) {
+      EXPECT_NEAR(inkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
+    }
     EXPECT_NEAR(inkIn(shot_, place(ui::name::wrongCount(u"1_2")), scale_, 150).height, expected,
                 1.5)
         << "wrong count";
@@ -76,8 +79,8 @@ TEST_F(Scaled, FiguresGrowWithTheScale) { expectFiguresOfTheScale(); }
 TEST_F(Scaled, FiguresStayGrownInAnotherPaper) {
   const auto figureFonts = [&] {
     QList<int> sizes;
-    for (const QString& name : {ui::name::countBox(u"1_2"), ui::name::wrongCount(u"1_2"),
-                                ui::name::sectionScore(0), QString::fromLatin1(ui::name::kTotal)}) {
+    for (const QString& name : {ui::name::wrongCount(u"1_2"), ui::name::sectionScore(0),
+                                QString::fromLatin1(ui::name::kTotal)}) {
       sizes << window_.findChild<QWidget*>(name)->font().pixelSize();
     }
     return sizes;
@@ -90,6 +93,21 @@ TEST_F(Scaled, FiguresStayGrownInAnotherPaper) {
     EXPECT_EQ(figureFonts(), first);
     shot_ = window_.grab().toImage();
     expectFiguresOfTheScale();
+  }
+}
+
+// On today's papers the digits typed stand as tall as the table's other figures.
+TEST_F(Scaled, TypedDigitsAreAsLargeAsTheOtherFiguresOnTodaysPapers) {
+  for (const Paper* paper : {&cet6Paper2016(), &cet4Paper2016()}) {
+    SCOPED_TRACE(paper->id);
+    window_.setPaper(*paper);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shot_ = window_.grab().toImage();
+    const QRect box = place(ui::name::countBox(u"1_3")).adjusted(3, 3, -3, -3);
+    const int typed = inkIn(shot_, box, scale_, 150).height;
+    EXPECT_GE(typed, inkIn(shot_, place(ui::name::wrongCount(u"1_3")), scale_, 150).height);
+    // Bold strokes reach a device pixel further.
+    EXPECT_GE(typed + 1, inkIn(shot_, place(ui::name::sectionScore(0)), scale_, 150).height);
   }
 }
 

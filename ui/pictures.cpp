@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char16_t* kLegend = u"估分结果仅供参考";
 constexpr const char16_t* kSubtotalName = u"合计";
-constexpr const char16_t* kFooterName = u"总合计";
 constexpr const char16_t* kFooterTotal = u"100";  // per cent of the scale
 // A text narrower than its cell by less than this is set smaller, in the
 // window's other sizes (16, 14, 12 pixels): the face has bitmaps for them,
@@ -97,11 +96,11 @@ void drawTitle(QPainter& p, const Paper& paper) {
   // Letter spacing also follows the last character; shift it back to centre.
   const QRect box(QPoint(1 + kTitleLetterSpacing, 1),
                   QPoint(TableGeometry(paper).titleRight(), kTitleTextBottom));
-  haloText(p, box, toQString(paper.title), font, colour::kTitle, 1);
+  haloText(p, box, toQString(paper.title), font, lookOf(paper).title, 1);
   fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
 }
 
-void drawHeader(QPainter& p) {
+void drawHeader(QPainter& p, const TableLook& look) {
   using namespace table;
   fill(p, 1, kHeaderTop, kInnerRight, kHeaderShadeTop - 1, Qt::white);
   fill(p, 1, kHeaderShadeTop, kInnerRight, kHeaderBottom, colour::kHeaderShade);
@@ -111,7 +110,7 @@ void drawHeader(QPainter& p) {
   for (std::size_t i = kColumnB; i < kColumns.size(); ++i) {
     const Column& column = kColumns[i];
     centredText(p, column.cell(kHeaderTop, kHeaderBottom), QString::fromUtf16(column.head), font,
-                i == kColumnG ? colour::kSubtotal : Qt::black);
+                i == kColumnG ? look.redHead : Qt::black);
     if (i == kColumnB) continue;  // column A has no head, so no bar before B
     // A dotted bar, three pixels wide, on the grid line between two heads.
     const int x = column.gridLeft();
@@ -173,7 +172,7 @@ void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
     for (std::size_t cell = 0; cell < printed.cells.size(); ++cell) {
       cellText(p, kColumns[kColumnB + cell].cell(geometry.lineTop(line), geometry.lineBottom(line)),
                printed.cells[cell], printed.subtotal ? bold : regular,
-               printed.subtotal ? colour::kSubtotal : Qt::black);
+               printed.subtotal ? lookOf(paper).subtotal : Qt::black);
     }
   }
 
@@ -194,24 +193,31 @@ void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
   }
 }
 
-void drawFooter(QPainter& p, const TableGeometry& geometry) {
+void drawFooter(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
   using namespace table;
+  const TableLook& look = lookOf(paper);
   const int bandTop = geometry.bandTop();
   const int footerTop = geometry.footerTop();
   const int footerBottom = geometry.footerBottom();
   fill(p, 1, bandTop, kColumns[kColumnE].right, footerTop - 1, colour::kEmptyBand);
   fill(p, kColumns[kColumnF].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
   fill(p, 1, footerTop, kInnerRight, footerBottom, colour::kFooter);
-  // These three grid lines run on through the band and the footer.
+  fill(p, kColumns[kColumnF].left, footerTop, kInnerRight, footerBottom, look.totalGround);
+  // These three grid lines run on through the band and the footer; where the
+  // band holds the score report, it is one cell from A to E.
   for (std::size_t column : {kColumnD, kColumnE, kColumnF}) {
-    verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, footerBottom, colour::kGrid);
+    const bool throughBand = column == kColumnF || !geometry.bandHoldsReport();
+    verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1,
+                 throughBand ? footerBottom : geometry.bodyBottomGrid(), colour::kGrid);
+    verticalLine(p, kColumns[column].gridLeft(), footerTop, footerBottom, colour::kGrid);
   }
   const QFont font = songFont(kCellFontPixels);
-  centredText(p, kColumns[kColumnD].cell(footerTop, footerBottom), QString::fromUtf16(kFooterName),
-              font, colour::kFooterText);
+  const QFont raw = songFont(look.rawTotalPixels);
+  centredText(p, kColumns[kColumnD].cell(footerTop, footerBottom),
+              QString::fromUtf16(look.rawTotalName), raw, look.rawTotal);
   centredText(p, kColumns[kColumnE].cell(footerTop, footerBottom), QString::fromUtf16(kFooterTotal),
-              font, colour::kFooterText);
-  centredText(p, geometry.legend(), QString::fromUtf16(kLegend), font, colour::kLegend);
+              raw, look.rawTotal);
+  centredText(p, geometry.legend(), QString::fromUtf16(kLegend), font, look.legend);
 }
 
 }  // namespace
@@ -220,9 +226,9 @@ void drawTablePicture(QPainter& p, const Paper& paper) {
   const TableGeometry geometry(paper);
   p.fillRect(QRect(QPoint(0, 0), geometry.size()), colour::kGrid);  // the frame
   drawTitle(p, paper);
-  drawHeader(p);
+  drawHeader(p, lookOf(paper));
   drawBody(p, paper, geometry);
-  drawFooter(p, geometry);
+  drawFooter(p, paper, geometry);
 }
 
 void drawTaskOverlay(QPainter& p, const RowForm& form) {
@@ -241,7 +247,7 @@ void drawTaskOverlay(QPainter& p, const RowForm& form) {
               toQString(form.printedItems), font, Qt::black);
 }
 
-void drawRestoreFace(QPainter& p, FaceState state) {
+void drawRestoreFace(QPainter& p, FaceState state, const QColor& word) {
   const QRect all(QPoint(0, 0), kRestoreFaceSize);
   p.fillRect(all, Qt::white);
   p.fillRect(all.adjusted(1, 1, -1, -1), colour::kFooter);
@@ -263,7 +269,7 @@ void drawRestoreFace(QPainter& p, FaceState state) {
   font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
   // Letter spacing also follows the last character; shift it back to centre.
   const QRect wordBox = all.adjusted(5, 0, 0, 0).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-  haloText(p, wordBox, QStringLiteral("恢复"), font, colour::kRestoreText, 1);
+  haloText(p, wordBox, QStringLiteral("恢复"), font, word, 1);
 }
 
 }  // namespace cet::ui

@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+class QColor;
 class QPainter;
 
 namespace cet {
@@ -21,6 +22,7 @@ enum class FaceState { Normal, Hovered, Pressed };
 void drawTablePicture(QPainter& painter, const Paper& paper);
 // Cells C and D of the task's row as `form` prints them.
 void drawTaskOverlay(QPainter& painter, const RowForm& form);
-void drawRestoreFace(QPainter& painter, FaceState state);
+// The restore face, its word in `word`.
+void drawRestoreFace(QPainter& painter, FaceState state, const QColor& word);
 
 }  // namespace cet::ui

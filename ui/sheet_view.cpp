@@ -83,8 +83,10 @@ void SheetView::letterOne(const Lettered& lettered) const {
   const auto [pixels, bold, kind] = lettered.lettering;
   const qreal scale = devicePixelRatio_ * zoom_;
   if (scale == 1) {
-    // At 100 % the boxes take the window's font, as every other control does.
-    lettered.widget->setFont(kind == Lettering::Kind::Box ? QFont() : songFont(pixels, bold));
+    // At 100 % the boxes of the window's size take the window's font, as
+    // every other control does.
+    const bool windowFont = kind == Lettering::Kind::Box && pixels == kDefaultFontPixels;
+    lettered.widget->setFont(windowFont ? QFont() : songFont(pixels, bold));
     return;
   }
   // Away from 100 % the figures are set to stand as tall as the face's
@@ -186,7 +188,7 @@ void SheetView::buildScoreLabels() {
   const SheetState& state = sheet_.state();
   for (std::size_t section = 0; section < paper_.sections.size(); ++section) {
     auto* score = addLabel(name::sectionScore(section), geometry.sectionScore(section),
-                           toQString(state.sectionScores[section]), colour::kScoreText,
+                           toQString(state.sectionScores[section]), lookOf(paper_).score,
                            colour::kCountCells, {kLabelFontPixels, true, Lettering::Kind::Figure});
     score->setAccessibleDescription(toQString(paper_.sections[section].name) +
                                     QStringLiteral(" 得分"));
@@ -194,13 +196,14 @@ void SheetView::buildScoreLabels() {
   }
 
   totalLabel_ = addLabel(QString::fromLatin1(name::kTotal), geometry.total(),
-                         toQString(state.total), colour::kScoreText, colour::kFooter,
+                         toQString(state.total), lookOf(paper_).total, lookOf(paper_).totalGround,
                          {kLargeFontPixels, true, Lettering::Kind::Figure});
   totalLabel_->setAccessibleDescription(QStringLiteral("总分"));
 
-  auto* caption = addLabel(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
-                           QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
-                           colour::kFooter, {kLargeFontPixels, true, Lettering::Kind::Text});
+  auto* caption =
+      addLabel(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
+               QStringLiteral("你的总分："), palette().color(QPalette::ButtonText),
+               lookOf(paper_).totalGround, {kLargeFontPixels, true, Lettering::Kind::Text});
   caption->setAccessibleName(caption->text());
 }
 
@@ -241,7 +244,12 @@ void SheetView::showReport() {
 }
 
 void SheetView::buildRestoreButton() {
-  restoreButton_ = new PictureButton(kRestoreFaceSize, drawRestoreFace, this);
+  restoreButton_ = new PictureButton(
+      kRestoreFaceSize,
+      [word = lookOf(paper_).restore](QPainter& p, FaceState state) {
+        drawRestoreFace(p, state, word);
+      },
+      this);
   restoreButton_->setObjectName(QString::fromLatin1(name::kRestore));
   placeAt(restoreButton_, QRect(TableGeometry(paper_).restoreButton().topLeft(), QSize()));
   restoreButton_->setAccessibleName(QStringLiteral("恢复"));
@@ -264,7 +272,7 @@ void SheetView::buildRows() {
                                     ? Lettering{kDefaultFontPixels}
                                     : Lettering{kLabelFontPixels, false, Lettering::Kind::Figure};
     auto* wrong = addLabel(name::wrongCount(paper_, row), geometry.wrongCount(row),
-                           toQString(state.wrongCounts[row]), colour::kScoreText,
+                           toQString(state.wrongCounts[row]), lookOf(paper_).score,
                            colour::kCountCells, lettering);
     wrong->setAccessibleDescription(toQString(paperRow.spokenTitle()) + QStringLiteral(" 错题数"));
     wrongCountLabels_.push_back(wrong);
@@ -276,7 +284,7 @@ void SheetView::buildRows() {
     auto* box = new CountBoxEdit(this);
     box->setObjectName(name::countBox(paper_, row));
     placeAt(box, geometry.countBox(row));
-    letter(box, {kDefaultFontPixels, false, Lettering::Kind::Box});
+    letter(box, {lookOf(paper_).countBoxPixels, false, Lettering::Kind::Box});
     useClassicStyle(box);
     box->setText(toQString(state.counts[row]));
     box->setAccessibleName(title + QStringLiteral(" 正确题数"));

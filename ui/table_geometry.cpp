@@ -102,7 +102,11 @@ QPoint TableGeometry::combinedFigure() const {
 }
 
 QPoint TableGeometry::verdict() const {
-  return QPoint(kColumns[kColumnD].left, bandTop()) + table::kVerdictInBand;
+  return QPoint(kColumns[kColumnC].left, bandTop()) + table::kVerdictInBand;
+}
+
+bool TableGeometry::bandHoldsReport() const {
+  return paper_.combined.has_value() || paper_.verdictLine.has_value();
 }
 
 bool TableGeometry::hasPaperSwitch() const { return &paper_ != &defaultPaper(); }

@@ -72,7 +72,7 @@ inline constexpr QPoint kTotalInFooter{8, 11};         // column G
 inline constexpr QRect kLegendInFooter{51, 10, 158, 16};
 inline constexpr QRect kRestoreInBand{3, 2, 57, 25};  // column G
 // The score report's figures in the empty band, from its top: the combined
-// figure in column A, the verdict in column D.
+// figure from column A, the verdict from column C.
 inline constexpr QPoint kCombinedInBand{6, 7};
 inline constexpr QPoint kVerdictInBand{6, 7};
 // The paper switch at the right of the title band: one button for each band.
@@ -107,6 +107,9 @@ class TableGeometry {
   // Today's papers carry a switch between the bands in the title band; the
   // original window has none.
   bool hasPaperSwitch() const;
+  // Where the paper has a score report (a combined figure or a verdict), the
+  // band under the body holds it, one cell from column A to E.
+  bool bandHoldsReport() const;
   // The place-th of `count` buttons of the paper switch, from the left.
   static QRect paperButton(std::size_t place, std::size_t count);
   // The right edge of the title, clear of the switch.

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <map>
 
+#include "calc/papers.h"
+
 namespace cet::ui {
 
 namespace {
@@ -119,6 +121,40 @@ QFont songFont(int pixelSize, bool bold) {
     if (syntheticBoldIsNarrow()) font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   }
   return font;
+}
+
+const TableLook& lookOf(const Paper& paper) {
+  static const TableLook original{
+      .title = colour::kTitle,
+      .redHead = colour::kSubtotal,
+      .subtotal = colour::kSubtotal,
+      .score = colour::kScoreText,
+      .legend = colour::kLegend,
+      .rawTotal = colour::kFooterText,
+      .total = colour::kScoreText,
+      .totalGround = colour::kFooter,
+      .restore = colour::kRestoreText,
+      .rawTotalName = u"总合计",
+      .rawTotalPixels = kCellFontPixels,
+      .countBoxPixels = kDefaultFontPixels,
+  };
+  // The same hues, darkened until each reaches 4.5:1 on its ground; the
+  // restore word against the darkest of its gloss.
+  static const TableLook today{
+      .title = QColor(0x9A, 0x3A, 0x00),
+      .redHead = QColor(0xC0, 0x00, 0x00),
+      .subtotal = QColor(0xC0, 0x00, 0x00),
+      .score = QColor(0xA0, 0x00, 0x00),
+      .legend = QColor(0x00, 0x26, 0x4D),
+      .rawTotal = QColor(0x00, 0x26, 0x4D),
+      .total = QColor(0xA0, 0x00, 0x00),
+      .totalGround = Qt::white,
+      .restore = QColor(0x60, 0x0E, 0x00),
+      .rawTotalName = u"原始分",
+      .rawTotalPixels = kLabelFontPixels,
+      .countBoxPixels = kLabelFontPixels,
+  };
+  return &paper == &defaultPaper() ? original : today;
 }
 
 }  // namespace cet::ui

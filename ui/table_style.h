@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QFont>
 
+namespace cet {
+struct Paper;
+}
+
 namespace cet::ui {
 
 namespace colour {
@@ -37,6 +41,28 @@ inline constexpr QColor kRestoreGlossLower{0x56, 0xB3, 0xFB};
 inline constexpr QColor kRestoreGlossBottom{0x30, 0xA1, 0xF9};
 inline constexpr QColor kRestoreText{0xFD, 0x39, 0x04};
 }  // namespace colour
+
+// What differs between the original window's table and today's papers': the
+// texts' colours, which on today's papers reach WCAG 2.1 AA contrast (4.5:1)
+// against what they are drawn on, keeping the blue bands and red figures; the
+// total on a white cell of its own, apart from the raw points' sum, which is
+// named as raw points and set smaller; and typed digits as large as the
+// table's other figures.
+struct TableLook {
+  QColor title;     // on the title band, with a white halo
+  QColor redHead;   // 错题数, on the header's white
+  QColor subtotal;  // 合计 and its raw points, on the paper's cells
+  QColor score;     // wrong counts, section scores and (自估分), on the count cells
+  QColor legend;    // 估分结果仅供参考, on the footer
+  QColor rawTotal;  // the raw points' sum and its name, on the footer
+  QColor total;
+  QColor totalGround;  // under 你的总分 and the total
+  QColor restore;      // 恢复, on its gloss
+  const char16_t* rawTotalName;
+  int rawTotalPixels;
+  int countBoxPixels;
+};
+const TableLook& lookOf(const Paper& paper);
 
 inline constexpr int kDefaultFontPixels = 12;  // 9 pt
 inline constexpr int kLabelFontPixels = 14;    // 10.5 pt
