@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QMenu>
+#include <QToolTip>
 
 #include "tests/wheel_event.h"
 #include "tests/window_fixture.h"
@@ -186,6 +187,28 @@ TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
   }
   EXPECT_EQ(text(name::sectionScore(0)), "215.9");  // listening raw 31
   EXPECT_EQ(text(name::kTotal), "677");
+}
+
+// A digit that would take a count past its row's maximum leaves the box as it
+// was and says why, briefly, by the box; a leading zero that merely vanishes
+// says nothing. A click into the original window's box places the caret.
+TEST_F(CountBox, ADigitPastTheMaximumShowsTheLimit) {
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  QTest::mouseClick(box("1_1"), Qt::LeftButton, {}, QPoint(4, 10));
+  EXPECT_FALSE(box("1_1")->hasSelectedText());
+  box("1_1")->setCursorPosition(0);
+  typeText(box("1_1"), "0");
+  EXPECT_EQ(box("1_1")->text(), "8");
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  typeBehind("1_3", "7");
+  EXPECT_EQ(box("1_3")->text(), "10");
+  ASSERT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "最多 10 题");
+  typeBehind("4_1", "3");
+  EXPECT_EQ(box("4_1")->text(), "15");
+  EXPECT_EQ(QToolTip::text(), "最多 15 分");
 }
 
 }  // namespace

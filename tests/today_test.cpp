@@ -183,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "zoom kept lies outside"}),
     CaseName());
 
+// On today's papers a click into a box selects its count, so a digit typed
+// next replaces it.
+TEST_F(Today, AClickIntoABoxSelectsItsCount) {
+  open(cet6Paper2016());
+  QTest::mouseClick(box(u"1_3"), Qt::LeftButton, {}, QPoint(4, 10));
+  EXPECT_EQ(box(u"1_3")->selectedText(), "10");
+  QTest::keyClick(box(u"1_3"), '7');
+  EXPECT_EQ(text(name::countBox(u"1_3")), "7");
+  EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
+}
+
 TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
   openAsTheLauncherDoes();
   QTest::keyClick(box(u"1_1"), Qt::Key_Equal, Qt::ControlModifier);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWheelEvent>
+#include <algorithm>
 #include <limits>
 
 #include "calc/count_rules.h"
@@ -136,6 +137,8 @@ void CountBoxEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString passed = passedCharacters(event->text());
+  const QString before = text();
+  const QString wouldBe = textTyping(passed);
   if (passed.isEmpty()) {
     event->accept();  // refused: the box does not change
   } else if (passed == event->text()) {
@@ -146,6 +149,20 @@ void CountBoxEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
   }
+  // The change handling puts back a count the digits would take past its row.
+  const bool digits = !passed.isEmpty() && std::all_of(passed.begin(), passed.end(),
+                                                       [](QChar c) { return c.isDigit(); });
+  if (digits && text() == before && wouldBe != before) emit digitsRefused(wouldBe);
+}
+
+QString CountBoxEdit::textTyping(const QString& typed) const {
+  QString typing = text();
+  qsizetype at = cursorPosition();
+  if (hasSelectedText()) {
+    at = selectionStart();
+    typing.remove(at, selectedText().size());
+  }
+  return typing.insert(at, typed);
 }
 
 void CountBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -236,6 +253,15 @@ void CountBoxEdit::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
+  // The click that gave the box the focus selects its text, unless it dragged
+  // a selection of its own.
+  if (focusedByClick_ && event->button() == Qt::LeftButton && !hasSelectedText()) selectAll();
+  focusedByClick_ = false;
+}
+
+void CountBoxEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  focusedByClick_ = selectsOnClick_ && event->reason() == Qt::MouseFocusReason;
 }
 
 bool CountBoxEdit::canUndoCount() {

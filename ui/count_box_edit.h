@@ -28,6 +28,10 @@ class CountBoxEdit : public QLineEdit {
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
+  // Whether a click into the box selects its text, as Tab does, so that a
+  // digit typed next replaces it.
+  void setSelectsOnClick(bool selects) { selectsOnClick_ = selects; }
+
   bool canUndoCount();
   bool canRedoCount();
   void undoCount();
@@ -36,6 +40,9 @@ class CountBoxEdit : public QLineEdit {
  signals:
   void stepUpRequested();
   void stepDownRequested();
+  // Digits were typed and the count refused them: the text would have been
+  // `wouldBe`.
+  void digitsRefused(const QString& wouldBe);
 
  protected:
   bool event(QEvent* event) override;
@@ -44,6 +51,7 @@ class CountBoxEdit : public QLineEdit {
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // Adds the box's text to the shown counts unless it is the one last shown.
@@ -54,11 +62,15 @@ class CountBoxEdit : public QLineEdit {
   // Asks for that many spinner steps, up if positive.
   void step(int steps);
   void showCount(std::size_t index);
+  // The text with `typed` in place of the selection, or at the caret.
+  QString textTyping(const QString& typed) const;
 
   std::vector<QString> shown_;
   std::size_t current_ = 0;
   bool settlePending_ = false;
   WheelSteps wheel_;
+  bool selectsOnClick_ = false;
+  bool focusedByClick_ = false;
 };
 
 }  // namespace cet::ui

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleFactory>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,8 @@
 
 namespace cet::ui {
 namespace {
+
+constexpr int kLimitShownMs = 2000;  // the cue of a refused digit
 
 // The classic sunken boxes and arrows, the same on every platform; one style
 // object serves every sheet.
@@ -285,6 +288,7 @@ void SheetView::buildRows() {
     box->setObjectName(name::countBox(paper_, row));
     placeAt(box, geometry.countBox(row));
     letter(box, {lookOf(paper_).countBoxPixels, false, Lettering::Kind::Box});
+    box->setSelectsOnClick(lookOf(paper_).clickSelectsCount);
     useClassicStyle(box);
     box->setText(toQString(state.counts[row]));
     box->setAccessibleName(title + QStringLiteral(" 正确题数"));
@@ -343,6 +347,8 @@ void SheetView::connectEvents() {
     // Up and Down, and the wheel, over a box step its row as its arrows do.
     connect(box, &CountBoxEdit::stepUpRequested, this, up);
     connect(box, &CountBoxEdit::stepDownRequested, this, down);
+    connect(box, &CountBoxEdit::digitsRefused, this,
+            [this, row](const QString& wouldBe) { showLimit(row, wouldBe); });
   }
   if (taskBox_) {
     // Typed text raises nothing; the sheet keeps it for the next row that reads it.
@@ -351,6 +357,19 @@ void SheetView::connectEvents() {
     connect(taskBox_, &TaskBox::taskPicked, this, [this] { showChanges(sheet_.taskPicked()); });
   }
   connect(restoreButton_, &QAbstractButton::clicked, this, &SheetView::restoreRequested);
+}
+
+void SheetView::showLimit(std::size_t row, const QString& wouldBe) {
+  // Only a count past the row's maximum says why; a leading zero just vanishes.
+  const PaperRow& paperRow = paper_.rows[row];
+  const auto count = parseWholeNumber16(wouldBe.toStdU16String());
+  if (count && *count <= paperRow.form.rule.maximum) return;
+  CountBoxEdit* box = countBoxes_[row];
+  const QString limit =
+      QStringLiteral("最多 %1 %2")
+          .arg(paperRow.form.rule.maximum)
+          .arg(paperRow.selfEstimated ? QStringLiteral("分") : QStringLiteral("题"));
+  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), limit, box, {}, kLimitShownMs);
 }
 
 void SheetView::restore() { showChanges(sheet_.restore()); }

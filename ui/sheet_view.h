@@ -98,6 +98,8 @@ class SheetView : public QWidget {
   void buildTaskBox();
   void applyTabOrder();
   void connectEvents();
+  // A brief cue by a row's box that refused digits taking it past its maximum.
+  void showLimit(std::size_t row, const QString& wouldBe);
   // Writes what the sheet changed into the controls.
   void showChanges(const SheetChanges& changes);
 

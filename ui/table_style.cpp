@@ -137,6 +137,7 @@ const TableLook& lookOf(const Paper& paper) {
       .rawTotalName = u"总合计",
       .rawTotalPixels = kCellFontPixels,
       .countBoxPixels = kDefaultFontPixels,
+      .clickSelectsCount = false,
   };
   // The same hues, darkened until each reaches 4.5:1 on its ground; the
   // restore word against the darkest of its gloss.
@@ -153,6 +154,7 @@ const TableLook& lookOf(const Paper& paper) {
       .rawTotalName = u"原始分",
       .rawTotalPixels = kLabelFontPixels,
       .countBoxPixels = kLabelFontPixels,
+      .clickSelectsCount = true,
   };
   return &paper == &defaultPaper() ? original : today;
 }

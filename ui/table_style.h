@@ -47,7 +47,7 @@ inline constexpr QColor kRestoreText{0xFD, 0x39, 0x04};
 // against what they are drawn on, keeping the blue bands and red figures; the
 // total on a white cell of its own, apart from the raw points' sum, which is
 // named as raw points and set smaller; and typed digits as large as the
-// table's other figures.
+// table's other figures; and a click into a count box selects its text.
 struct TableLook {
   QColor title;     // on the title band, with a white halo
   QColor redHead;   // 错题数, on the header's white
@@ -61,6 +61,7 @@ struct TableLook {
   const char16_t* rawTotalName;
   int rawTotalPixels;
   int countBoxPixels;
+  bool clickSelectsCount;
 };
 const TableLook& lookOf(const Paper& paper);
 
