@@ -32,14 +32,17 @@ QString helpPageHtml() {
              "<p><b>425 分</b>：四级总分达到 425 分才能报考六级；"
              "六级 425 分是多数高校和用人单位看作“通过”的分数线。</p>"
              "<p><b>翻译和写作怎样自估</b>：%2</p>"
-             "<p><b>键盘</b></p><table>"
+             "<p><b>键盘</b></p><table cellspacing=\"4\">"
              "<tr><td>Tab</td><td>依次到各题数框、增减箭头、题型框和切换试卷</td></tr>"
+             "<tr><td>← →</td><td>在六级、四级之间切换（焦点在切换试卷上时）</td></tr>"
              "<tr><td>↑ ↓、滚轮</td><td>当前一行加减一题</td></tr>"
              "<tr><td>Ctrl+Z，Ctrl+Y 或 Ctrl+Shift+Z</td>"
              "<td>在题数框里撤销、重做这一框的输入；框外撤销、重做切换试卷或恢复</td></tr>"
              "<tr><td>Ctrl+R</td><td>恢复：全部恢复为满分</td></tr>"
              "<tr><td>Ctrl+Shift+C</td><td>复制成绩</td></tr>"
              "<tr><td>Ctrl+S</td><td>保存成绩表图片</td></tr>"
+             "<tr><td>Ctrl+= Ctrl+- Ctrl+0、Ctrl+滚轮</td>"
+             "<td>放大、缩小、实际大小；也可拖动窗口边缘</td></tr>"
              "<tr><td>Shift+F10、菜单键</td><td>打开菜单（切换试卷等）</td></tr>"
              "<tr><td>F1</td><td>本帮助</td></tr></table>")
       .arg(QString::fromLatin1(kVersion),
