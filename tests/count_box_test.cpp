@@ -189,6 +189,33 @@ TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
   EXPECT_EQ(text(name::kTotal), "677");
 }
 
+// The box's menu names each key once: its own undo and redo, then the
+// window's entries (copy, save, help) but not the window's undo and redo,
+// whose keys reach the box.
+TEST_F(CountBox, ContextMenuNamesEachKeyOnce) {
+  QLineEdit* edit = box("2_1");
+  edit->setFocus();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
+                          edit->mapToGlobal(edit->rect().center()));
+  QApplication::sendEvent(edit, &event);
+  auto* menu = edit->findChild<QMenu*>();
+  ASSERT_NE(menu, nullptr);
+  QStringList keys;
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    // Qt's own entries name their key after a tab, the window's as a shortcut.
+    const QString key = action->text().section('\t', 1);
+    if (!key.isEmpty()) keys << key;
+    for (const QKeySequence& shortcut : action->shortcuts()) keys << shortcut.toString();
+    entries << action->text();
+  }
+  menu->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(keys.count("Ctrl+Z"), 1) << keys.join(' ').toStdString();
+  EXPECT_TRUE(keys.contains("Ctrl+Shift+C")) << "the window's entries follow";
+  EXPECT_FALSE(entries.contains("撤销(&Z)")) << entries.join(" ").toStdString();
+}
+
 // A digit that would take a count past its row's maximum leaves the box as it
 // was and says why, briefly, by the box; a leading zero that merely vanishes
 // says nothing. A click into the original window's box places the caret.
