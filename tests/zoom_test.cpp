@@ -31,7 +31,7 @@ class Zoom : public WindowTest {
   // Every named control's place in the window, with its font's size.
   struct Seen {
     QRect place;
-    int fontPixels;
+    int fontPixels = 0;
   };
   std::map<QString, Seen> controls() {
     std::map<QString, Seen> seen;

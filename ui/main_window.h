@@ -70,7 +70,7 @@ class MainWindow : public QWidget {
   Snapshot snapshot(Snapshot::Step step) const;
   // Shows the last snapshot of `from`, keeping what it replaces in `to`.
   void stepBetween(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
-  void apply(const Snapshot& snapshot);
+  void apply(const Snapshot& shown);
   void showPaper(const Paper& paper);
   void sheetChanged();
   void updateStepActions();

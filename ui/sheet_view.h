@@ -64,19 +64,19 @@ class SheetView : public QWidget {
  private:
   // A control's place in the layout at 100 %; a label's size is its caption's.
   struct Placed {
-    QWidget* widget;
+    QWidget* widget = nullptr;
     QRect layout;
   };
   // A control's type size at 100 %, and what it shows: the figures are set
   // larger away from 100 %, and the count boxes take the window's font there.
   struct Lettering {
     enum class Kind { Text, Figure, Box };
-    int pixels;
+    int pixels = 0;
     bool bold = false;
     Kind kind = Kind::Text;
   };
   struct Lettered {
-    QWidget* widget;
+    QWidget* widget = nullptr;
     Lettering lettering;
   };
   CaptionLabel* addLabel(const QString& name, QPoint place, const QString& caption,

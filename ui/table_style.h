@@ -58,10 +58,10 @@ struct TableLook {
   QColor total;
   QColor totalGround;  // under 你的总分 and the total
   QColor restore;      // 恢复, on its gloss
-  const char16_t* rawTotalName;
-  int rawTotalPixels;
-  int countBoxPixels;
-  bool clickSelectsCount;
+  const char16_t* rawTotalName = nullptr;
+  int rawTotalPixels = 0;
+  int countBoxPixels = 0;
+  bool clickSelectsCount = false;
 };
 const TableLook& lookOf(const Paper& paper);
 
