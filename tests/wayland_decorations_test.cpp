@@ -39,6 +39,7 @@ class Compositor {
   ~Compositor() {
     stop_ = true;
     thread_.join();
+    wl_display_destroy_clients(display_);
     wl_display_destroy(display_);
   }
   Compositor(const Compositor&) = delete;
