@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "app/wayland_decorations.h"
 #include "ui/main_window.h"
 #include "ui/saved_state.h"
 #include "ui/table_style.h"
@@ -73,7 +74,8 @@ int main(int argc, char* argv[]) {
   if (!notice.isEmpty()) std::fputs(qPrintable(notice), stderr);
 
   QWidget* topLevel = &window;
-  if (cet::ui::TitleFrame::wanted()) {
+  if (cet::ui::TitleFrame::wanted(QGuiApplication::platformName(),
+                                  cet::app::compositorOffersDecorations)) {
     frame = std::make_unique<cet::ui::TitleFrame>(&window);
     topLevel = frame.get();
   }

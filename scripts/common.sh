@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
 
-PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
+PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-translations-l10n libgl-dev libwayland-dev libgtest-dev
           libgmock-dev libbenchmark-dev fonts-arphic-uming xvfb xauth clang-tidy
           desktop-file-utils appstream)
 

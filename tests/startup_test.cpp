@@ -79,6 +79,36 @@ TEST(QtTranslations, CLocaleLoadsNothing) {
 namespace cet::testing {
 namespace {
 
+// The own frame is for Wayland compositors that leave decorations to the
+// program; the compositor is asked only under Wayland, since asking costs a
+// connection at start-up.
+TEST(TitleFrame, WantedUnderWaylandOnlyWhereTheCompositorDoesNotDecorate) {
+  struct Case {
+    const char* platform;
+    bool compositorDecorates;
+    bool wanted;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"wayland", false, true, true},      // weston, GNOME
+      {"wayland", true, false, true},      // KWin, sway
+      {"wayland-egl", false, true, true},  // Qt's platform under another name
+      {"wayland-egl", true, false, true}, {"xcb", true, false, false},
+      {"offscreen", false, false, false}, {"windows", false, false, false},
+  };
+  for (const Case& c : cases) {
+    int asked = 0;
+    const bool wanted = ui::TitleFrame::wanted(QString::fromLatin1(c.platform), [&] {
+      ++asked;
+      return c.compositorDecorates;
+    });
+    SCOPED_TRACE(::testing::Message()
+                 << c.platform << ", compositor decorates " << c.compositorDecorates);
+    EXPECT_EQ(wanted, c.wanted);
+    EXPECT_EQ(asked, c.asked ? 1 : 0);
+  }
+}
+
 // Under Wayland the window sits in its own title frame, which must follow it
 // when another paper changes its size and title.
 TEST(TitleFrame, FollowsThePaperShownInside) {

@@ -1,7 +1,6 @@
 #include "ui/title_frame.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -34,8 +33,10 @@ QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QStr
 
 }  // namespace
 
-bool TitleFrame::wanted() {
-  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+bool TitleFrame::wanted(QStringView platformName,
+                        const std::function<bool()>& compositorDecorates) {
+  // wayland, wayland-egl and the like.
+  return platformName.startsWith(QLatin1String("wayland")) && !compositorDecorates();
 }
 
 TitleFrame::TitleFrame(QWidget* content)
