@@ -7,6 +7,7 @@
 
 #include "tests/window_fixture.h"
 #include "ui/pictures.h"
+#include "ui/table_style.h"
 #include "ui/zoom.h"
 
 namespace cet::testing {
@@ -136,7 +137,11 @@ TEST_F(Zoom, TheSavedPictureIsTheTableAtItsZoom) {
   QTemporaryDir folder;
   const QString path = folder.filePath("result.png");
   ASSERT_TRUE(window_.savePicture(path));
-  EXPECT_EQ(QImage(path).size(), QSize(398, 450) * window_.devicePixelRatioF());
+  const QImage saved(path);
+  EXPECT_EQ(saved.size(), QSize(398, 450) * window_.devicePixelRatioF());
+  // The whole table, drawn smaller: its footer along the bottom, its frame at the right.
+  EXPECT_EQ(saved.pixelColor(10, saved.height() - 8), ui::colour::kFooter);
+  EXPECT_EQ(saved.pixelColor(saved.width() - 1, saved.height() / 2), ui::colour::kGrid);
 }
 
 }  // namespace

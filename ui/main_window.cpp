@@ -408,7 +408,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     };
     fit();
     QTimer::singleShot(kFramedAfterMs, this, [this, fit] {
-      framed_ = true;  // by now a frame it has is known; one it lacks never comes
+      // By now a frame the window has is known, and one it lacks never comes;
+      // but a Wayland compositor that draws the title bar never says how
+      // large it is, so room for one stays kept.
+      framed_ =
+          window() != this || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
       fit();
     });
   }

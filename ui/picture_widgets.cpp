@@ -12,6 +12,9 @@ const QPixmap& CachedPicture::pixmap(QSize pixels, qreal scale) {
     cache_.setDevicePixelRatio(scale);
     cache_.fill(Qt::transparent);
     QPainter painter(&cache_);
+    // Qt scales a painter by its device's pixel ratio only above 1; a picture
+    // zoomed smaller is scaled here.
+    if (scale < 1) painter.scale(scale, scale);
     draw_(painter);
   }
   return cache_;
