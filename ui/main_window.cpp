@@ -408,11 +408,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     };
     fit();
     QTimer::singleShot(kFramedAfterMs, this, [this, fit] {
-      // By now a frame the window has is known, and one it lacks never comes;
-      // but a Wayland compositor that draws the title bar never says how
-      // large it is, so room for one stays kept.
-      framed_ =
-          window() != this || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+      // By now a frame the window has is known, and one it lacks never comes.
+      // Under Wayland a program learns neither the title bar a compositor
+      // draws nor the panels it keeps (the work area is the whole screen),
+      // so the room stays kept there.
+      framed_ = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
       fit();
     });
   }
