@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <string_view>
 
@@ -41,12 +42,13 @@ class OwnTexts {
   bool chinese_;
 };
 
-// The program's name in the usage line: Qt writes the path it was started by
+// The program's name in the usage line, the file name of the path it was
+// started by (split at either slash on Windows): Qt writes the whole path
 // when there is an application, a placeholder when there is none.
 QString nameProgram(QString help, const QStringList& arguments) {
   const QString written = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
                                                        : QStringLiteral("<executable_name>");
-  const QString program = arguments.isEmpty() ? QString() : arguments.front().section(u'/', -1);
+  const QString program = arguments.isEmpty() ? QString() : QFileInfo(arguments.front()).fileName();
   const qsizetype at = written.isEmpty() ? -1 : help.indexOf(written);
   return at < 0 ? help : help.replace(at, written.size(), program);
 }

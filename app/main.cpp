@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "app/user_output.h"
 #include "app/wayland_decorations.h"
 #include "ui/main_window.h"
 #include "ui/saved_state.h"
@@ -24,7 +25,7 @@ QStringList rawArguments(int argc, char* argv[]) {
 }
 
 int stop(const cet::app::CommandLineChoice& choice) {
-  std::fputs(qPrintable(choice.message), choice.exitCode == 0 ? stdout : stderr);
+  cet::app::tellUser(choice.message, choice.exitCode != 0);
   return choice.exitCode;
 }
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
       cet::app::readCommandLine(rawArguments(argc, argv));
   if (!choice->opensWindow() && !choice->unknownOption) return answerWithoutDisplay(argc, argv);
 
+  cet::app::choosePlatformDefaults();
   QApplication app(argc, argv);
   // The user's settings: ~/.config/Orlenta/cet-calculator.conf on Linux.
   QCoreApplication::setOrganizationName(QStringLiteral("Orlenta"));

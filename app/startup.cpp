@@ -9,13 +9,35 @@
 
 namespace cet::app {
 
+QString qtTranslationsDir() {
+#ifdef CET_QT_TRANSLATIONS_IN_RESOURCES
+  return QStringLiteral(":/qt/translations");
+#else
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+void choosePlatformDefaults() {
+#ifdef Q_OS_WIN
+  // The table is laid out in whole pixels against the Song face as FreeType
+  // draws it: its embedded bitmaps at 100 %, its hinted outlines elsewhere,
+  // with FreeType's advances. Qt's FreeType engine draws it so on Windows too,
+  // where GDI, the default, has advances and hinting of its own, and so lines
+  // and widths a pixel or two away from where the table expects them. The
+  // command line's -platform still wins over this.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+  }
+#endif
+}
+
 QTranslator* installQtTranslations(const QLocale& locale) {
   // Qt's texts are written in English; the C locale has nothing to look up,
   // and skipping it keeps the common start-up free of file look-ups.
   if (locale.language() == QLocale::C) return nullptr;
   auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
   if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                        qtTranslationsDir())) {
     return nullptr;
   }
   QCoreApplication::installTranslator(translator.get());

@@ -13,6 +13,16 @@ class QTranslator;
 
 namespace cet::app {
 
+// Where Qt's own translations are read from: Qt's installed translations on
+// Linux; on Windows, the program's resources, where the build puts Qt's
+// Chinese ones, so that the .exe carries them wherever it is copied.
+QString qtTranslationsDir();
+
+// Before the application is made: the platform defaults the program wants
+// where the user has not named a platform (on Windows, Qt's FreeType font
+// engine; see startup.cpp). Nothing elsewhere.
+void choosePlatformDefaults();
+
 // Loads and installs Qt's own translations (the texts Qt supplies itself, such
 // as a line edit's context menu) for the locale. Returns the installed
 // translator, owned by the application, or nullptr when the locale is C or Qt

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -61,6 +61,30 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownOption", {"--versions"}, nullptr, 2, "versions"},
         CommandLineCase{"StrayArgument", {"cet4"}, nullptr, 2, "cet4"}),
     CaseName());
+
+TEST(CommandLine, HelpNamesTheProgramByItsFileName) {
+  struct Started {
+    const char* path;
+    const char* usage;
+  };
+  const Started cases[] = {
+      {"/usr/bin/cet-calculator", "cet-calculator [options]"},
+      {"./cet-calculator", "cet-calculator [options]"},
+      {"cet-calculator", "cet-calculator [options]"},
+#ifdef Q_OS_WIN
+      {"C:\\Program Files\\cet\\cet-calculator.exe", "cet-calculator.exe [options]"},
+      {"C:/Users/li/cet-calculator.exe", "cet-calculator.exe [options]"},
+      {"..\\cet-calculator.exe", "cet-calculator.exe [options]"},
+#endif
+  };
+  for (const Started& c : cases) {
+    const QString help = app::readCommandLine({QString::fromUtf8(c.path), "--help"}).message;
+    const QString usage = help.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(usage.endsWith(QString::fromUtf8(c.usage)))
+        << c.path << ": " << usage.toStdString();
+    EXPECT_FALSE(usage.contains(u'/') || usage.contains(u'\\')) << usage.toStdString();
+  }
+}
 
 // Whether a text has any Chinese character in it.
 bool hasChinese(const QString& text) {
@@ -186,8 +210,11 @@ TEST_P(Program, AnswersWithoutADisplayInTheUsersLanguage) {
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(CET_CALCULATOR_PATH), c.arguments);
   ASSERT_TRUE(program.waitForFinished(60'000));
-  const QString output = QString::fromUtf8(program.readAllStandardOutput());
-  const QString errors = QString::fromUtf8(program.readAllStandardError());
+  // Windows writes a text stream's line ends as CR LF.
+  const QString output =
+      QString::fromUtf8(program.readAllStandardOutput()).replace(QLatin1String("\r\n"), "\n");
+  const QString errors =
+      QString::fromUtf8(program.readAllStandardError()).replace(QLatin1String("\r\n"), "\n");
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
   EXPECT_EQ(program.exitCode(), c.exitCode) << errors.toStdString();
   if (c.exitCode == 0) {
@@ -200,11 +227,14 @@ TEST_P(Program, AnswersWithoutADisplayInTheUsersLanguage) {
   }
 }
 
+// The program's file name, as its help names it: cet-calculator.exe on Windows.
+QString programName() { return QFileInfo(QStringLiteral(CET_CALCULATOR_PATH)).fileName(); }
+
 // Qt's Chinese text, as the program would print it under a Chinese locale.
 QString chineseQtText(const char* english) {
   QTranslator translator;
   if (!translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                       QStringLiteral("_"), app::qtTranslationsDir())) {
     return QStringLiteral("(Qt's Chinese translations are not installed)");
   }
   return translator.translate("QCommandLineParser", english);
@@ -222,13 +252,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "cet-calculator " CET_VERSION "\n",
                     {},
                     false},
-        ProgramCase{
-            "Help", {"--help"}, "C.UTF-8", 0, "Usage: cet-calculator [options]\n", {}, false},
+        ProgramCase{"Help",
+                    {"--help"},
+                    "C.UTF-8",
+                    0,
+                    "Usage: " + programName() + " [options]\n",
+                    {},
+                    false},
         ProgramCase{"HelpUnderChinese",
                     {"--help"},
                     "zh_CN.UTF-8",
                     0,
-                    chineseQtText("Usage: %1").arg(QStringLiteral("cet-calculator [")),
+                    chineseQtText("Usage: %1").arg(programName() + " ["),
                     {},
                     true},
         ProgramCase{"UnknownPaper",

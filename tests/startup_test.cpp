@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTest>
 #include <QToolButton>
@@ -59,7 +58,7 @@ QString undoText() { return QCoreApplication::translate("QLineEdit", "&Undo"); }
 
 TEST(QtTranslations, ChineseLocaleTranslatesQtsOwnTexts) {
   // The test command installs them; a machine without them must not pass quietly.
-  const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QString path = qtTranslationsDir();
   ASSERT_TRUE(QFileInfo::exists(path + QLatin1String("/qtbase_zh_CN.qm")))
       << "Qt's Chinese translations are not installed (qt6-translations-l10n)";
   const std::unique_ptr<QTranslator> translator(
