@@ -1,5 +1,7 @@
 #include "app/user_output.h"
 
+#include <QByteArray>
+#include <cstddef>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -25,8 +27,11 @@ void tellUser(const QString& text, bool isError) {
       GetFileType(handle) != FILE_TYPE_UNKNOWN) {
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode) && writeToConsole(handle, text)) return;
-    std::fputs(qPrintable(text), isError ? stderr : stdout);
-    std::fflush(isError ? stderr : stdout);
+    // A pipe or a file gets UTF-8, whatever the ANSI code page.
+    const QByteArray bytes = text.toUtf8();
+    std::FILE* stream = isError ? stderr : stdout;
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
     return;
   }
   if (AttachConsole(ATTACH_PARENT_PROCESS)) {

@@ -9,7 +9,7 @@ namespace cet::app {
 // Prints the text on standard output, or on standard error for an error.
 // On Windows the program is a GUI program, which gets no console of its own:
 // the text goes to standard output or error where they lead somewhere (a
-// pipe, a file), else to the console of the program that started it (cmd,
+// pipe, a file: in UTF-8), else to the console of the program that started it (cmd,
 // PowerShell), written as UTF-16 so that Chinese shows under any code page;
 // started from Explorer or a shortcut there is none, and a message box shows
 // the text.

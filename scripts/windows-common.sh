@@ -219,6 +219,12 @@ start_wine() {
     wine reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null 2>&1
     wineserver -w
   fi
+  # A program that crashes ends there, with its exception code, instead of
+  # waiting in wine's debugger until ctest's timeout.
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+    /v Auto /t REG_SZ /d 1 /f >/dev/null 2>&1
+  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+    /v Debugger /t REG_SZ /d 'false' /f >/dev/null 2>&1
   wineserver -p
   # The first process of a fresh server loads the whole of wine: once here.
   wine cmd /c exit >/dev/null 2>&1 || true

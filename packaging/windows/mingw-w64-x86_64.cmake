@@ -16,6 +16,16 @@ set(CMAKE_STRIP ${CET_MINGW_TRIPLET}-strip CACHE FILEPATH "")
 
 # Prefixes given on the command line (CMAKE_FIND_ROOT_PATH) are searched too.
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${CET_MINGW_TRIPLET})
+# No interprocedural register allocation (-fipa-ra): with it GCC lets a
+# caller keep values in the registers that the callee, as compiled in the
+# caller's own object, leaves alone. A template function instantiated in many
+# objects (std::mt19937's refill, say) is kept once by the linker, from
+# whichever object comes first, and MinGW's GCC does not allow for that copy
+# using other registers: QRandomGenerator in the static Qt, calling the copy
+# from our model test, lost its loop pointer in r9 and wrote over memory.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")
+
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
