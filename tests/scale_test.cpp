@@ -12,6 +12,7 @@
 
 #include "calc/papers.h"
 #include "tests/modal_dialogs.h"
+#include "tests/this_run.h"
 #include "ui/control_names.h"
 #include "ui/main_window.h"
 
@@ -46,6 +47,7 @@ class Scaled : public ::testing::Test {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     scale_ = window_.devicePixelRatioF();
+    ASSERT_EQ(scale_, thisRunsScale()) << "the scale this run is for did not reach the program";
     shot_ = window_.grab().toImage();
   }
   QRect place(const QString& name) {

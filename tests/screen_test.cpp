@@ -9,8 +9,10 @@
 #include <QLocale>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 
 #include "calc/papers.h"
+#include "tests/this_run.h"
 #include "ui/control_names.h"
 #include "ui/main_window.h"
 
@@ -30,6 +32,15 @@ struct PaperName {
     return name;
   }
 };
+
+TEST(ThisRun, HasTheScreenAndScaleItIsFor) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  EXPECT_EQ(screen->devicePixelRatio(), thisRunsScale());
+  const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+  const QSize expected = thisRunsScreen();
+  EXPECT_LE(std::abs(pixels.width() - expected.width()), 1) << pixels.width();
+  EXPECT_LE(std::abs(pixels.height() - expected.height()), 1) << pixels.height();
+}
 
 class OnTheScreen : public ::testing::TestWithParam<const Paper*> {};
 

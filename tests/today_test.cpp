@@ -54,13 +54,22 @@ class Today : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     ASSERT_TRUE(QDir(folder_.path()).mkpath("Orlenta"));
-    // The user's own settings, as the program finds them, in a folder of the test's.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    // The user's own settings, as the program finds them, in a folder of the
+    // test's. Windows keeps them in the registry, which the tests leave to the
+    // user: there they are written to a file in the same folder.
+#ifdef Q_OS_WIN
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
+    QSettings::setPath(QSettings::defaultFormat(), QSettings::UserScope, folder_.path());
   }
 
   // One run of the program: its settings read from the file, as at start.
   std::unique_ptr<ui::SavedState> settings() { return ui::SavedState::forUser(); }
-  static QString settingsFile() { return QStringLiteral("Orlenta/cet-calculator.conf"); }
+  static QString settingsFile() {
+    return QSettings::defaultFormat() == QSettings::IniFormat
+               ? QStringLiteral("Orlenta/cet-calculator.ini")
+               : QStringLiteral("Orlenta/cet-calculator.conf");
+  }
   void open(const Paper& paper) {
     window_.reset();
     saved_ = settings();

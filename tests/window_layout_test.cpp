@@ -1,5 +1,6 @@
 // The window as it opens: its frame, its controls, its pictures.
 #include <QAccessible>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -43,6 +44,14 @@ TEST_F(WindowLayout, OpensAtItsSizeWithoutAMaximiseButton) {
   EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window_.windowIcon().isNull());
+}
+
+// The places below are measured in a Song face; without one they could still
+// match by chance (a missing face's stand-in boxes are as wide as its Chinese).
+TEST(WindowFont, IsASongFace) {
+  const QString family = QFontInfo(ui::songFont(ui::kLabelFontPixels)).family();
+  EXPECT_TRUE(QStringList({"SimSun", "宋体", "NSimSun", "AR PL UMing CN"}).contains(family))
+      << family.toStdString();
 }
 
 // Where every control of the original 2006 window lies, in pixels at 100 %.

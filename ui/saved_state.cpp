@@ -45,8 +45,10 @@ SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::mov
 }
 
 std::unique_ptr<SavedState> SavedState::forUser() {
+  // In QSettings' default format: the platform's own, unless a test asks for a
+  // file of its own (on Windows the registry would be the user's).
   return std::make_unique<SavedState>(
-      std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+      std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
                                   QStringLiteral("Orlenta"), QStringLiteral("cet-calculator")));
 }
 
