@@ -225,7 +225,8 @@ start_wine() {
     /v Auto /t REG_SZ /d 1 /f >/dev/null 2>&1
   wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
     /v Debugger /t REG_SZ /d 'false' /f >/dev/null 2>&1
-  wineserver -p
+  # A server already running for the prefix (another check's) serves as well.
+  wineserver -p 2>/dev/null || true
   # The first process of a fresh server loads the whole of wine: once here.
   wine cmd /c exit >/dev/null 2>&1 || true
 }
