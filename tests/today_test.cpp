@@ -203,6 +203,17 @@ TEST_F(Today, AClickIntoABoxSelectsItsCount) {
   EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
 }
 
+// The first box, focused at start and after a switch, has its count selected
+// too: the first digit typed replaces it rather than being refused.
+TEST_F(Today, TheFirstDigitTypedReplacesTheFirstCount) {
+  open(cet6Paper2016());
+  QTest::keyClick(QApplication::focusWidget(), '5');
+  EXPECT_EQ(text(name::countBox(u"1_1")), "5");
+  find<QToolButton>(name::paperSwitch(cet4Paper2016()))->click();
+  QTest::keyClick(QApplication::focusWidget(), '3');
+  EXPECT_EQ(text(name::countBox(u"1_1")), "3");
+}
+
 TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
   openAsTheLauncherDoes();
   QTest::keyClick(box(u"1_1"), Qt::Key_Equal, Qt::ControlModifier);

@@ -249,7 +249,11 @@ void MainWindow::showPaper(const Paper& paper) {
   if (switchFocused) {
     view_->focusPaperSwitch();
   } else {
-    view_->countBox(0)->setFocus();
+    // On today's papers the first count is selected, as Tab and a click select
+    // a count, so that the first digit typed replaces it.
+    CountBoxEdit* first = view_->countBox(0);
+    first->setFocus();
+    if (lookOf(paper).clickSelectsCount) first->selectAll();
   }
   if (old) {
     // The switch may come from one of the old sheet's controls, so it goes

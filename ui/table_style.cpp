@@ -151,7 +151,7 @@ const TableLook& lookOf(const Paper& paper) {
       .total = QColor(0xA0, 0x00, 0x00),
       .totalGround = Qt::white,
       .restore = QColor(0x60, 0x0E, 0x00),
-      .rawTotalName = u"原始分",
+      .rawTotalName = u"原始满分",
       .rawTotalPixels = kLabelFontPixels,
       .countBoxPixels = kLabelFontPixels,
       .clickSelectsCount = true,
