@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "calc/papers.h"
+#include "tests/modal_dialogs.h"
 #include "tests/this_run.h"
 #include "ui/control_names.h"
 #include "ui/main_window.h"
@@ -71,6 +72,24 @@ TEST_P(OnTheScreen, OpensWithTheWholeTableOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPaper, OnTheScreen, ::testing::ValuesIn(allPapers()), PaperName());
+
+// The help page is taller than a laptop's screen at 150 % and 200 %: its
+// dialog stays on the screen and scrolls.
+TEST(OnTheScreen, TheHelpFitsTheScreen) {
+  ui::MainWindow window(cet6Paper2016());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect available = window.screen()->availableGeometry();
+  QRect frame;
+  ModalAnswers answers({[&frame](QDialog* dialog) {
+    frame = dialog->frameGeometry();
+    dialog->accept();
+  }});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  ASSERT_EQ(answers.seen().size(), 1);
+  EXPECT_TRUE(available.contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
 
 TEST(SmallScreen, ASwitchToATallerPaperKeepsTheTitleBarOnTheScreen) {
   ui::MainWindow window(cet6Paper2016());

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <memory>
 
@@ -401,10 +402,15 @@ TEST_F(Today, HelpExplainsTheEstimateAnd425AndTheRowsMarkedByTheCandidate) {
   EXPECT_TRUE(box(u"4_1")->toolTip().contains("14 分档：13–15"));
   EXPECT_TRUE(box(u"3_1")->toolTip().contains("2 分档：1–3"));
   EXPECT_TRUE(box(u"1_1")->toolTip().isEmpty());
-  ModalAnswers answers({[](QDialog* dialog) { dialog->accept(); }});
+  QString page;
+  ModalAnswers answers({[&page](QDialog* dialog) {
+    if (auto* shown = dialog->findChild<QTextBrowser*>(QStringLiteral("helpPage"))) {
+      page = shown->toPlainText();
+    }
+    dialog->accept();
+  }});
   QTest::keyClick(box(u"1_1"), Qt::Key_F1);
   ASSERT_EQ(answers.seen().size(), 1);
-  const QString page = answers.seen().front();
   for (const char* told : {"估算", "425", "报考六级", "Ctrl+Z", "0.1.0", "14 分档"}) {
     EXPECT_TRUE(page.contains(QString::fromUtf8(told))) << told;
   }

@@ -27,6 +27,7 @@
 #include "calc/result.h"
 #include "ui/count_box_edit.h"
 #include "ui/edit_keys.h"
+#include "ui/help_dialog.h"
 #include "ui/help_texts.h"
 #include "ui/qt_text.h"
 #include "ui/saved_state.h"
@@ -204,7 +205,8 @@ void MainWindow::apply(const Snapshot& shown) {
 }
 
 void MainWindow::showHelp() {
-  QMessageBox::about(this, QStringLiteral("帮助 — 四六级算分器"), helpPageHtml());
+  HelpDialog help(this);
+  help.exec();
 }
 
 void MainWindow::showAbout() {

@@ -1,0 +1,15 @@
+// The help page (F1) in a dialog of its own: as tall as the page where the
+// screen allows, and scrolled where the page is taller than the screen's
+// available area, as on a small laptop screen at a large desktop scale.
+#pragma once
+
+#include <QDialog>
+
+namespace cet::ui {
+
+class HelpDialog : public QDialog {
+ public:
+  explicit HelpDialog(QWidget* parent);
+};
+
+}  // namespace cet::ui
