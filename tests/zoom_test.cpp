@@ -107,6 +107,33 @@ TEST_F(Zoom, EveryControlItsFontAndThePicturesFollow) {
   EXPECT_EQ(control(name::kRestore)->size(), ui::zoom::scaled(ui::kRestoreFaceSize, kZoom));
 }
 
+// Zoomed out, the grid's 1-pixel rules are drawn on whole pixels: each rule
+// a column crosses at 100 % is there at every smaller step.
+TEST_F(Zoom, EveryRuleOfTheGridStaysWhenZoomedOut) {
+  const auto rulesCrossing = [&](int layoutX) {
+    QWidget* table = control(name::kTable);
+    const QImage shot = table->grab().toImage();
+    const int x = qRound(layoutX * window_.zoom() * shot.devicePixelRatio());
+    // Below the header, whose smoothed captions have greys of their own.
+    const int belowHeader = qRound(100 * window_.zoom() * shot.devicePixelRatio());
+    int rules = 0;
+    bool inRule = false;
+    for (int y = belowHeader; y < shot.height(); ++y) {
+      const bool grid = shot.pixelColor(x, y) == ui::colour::kGrid;
+      if (grid && !inRule) ++rules;
+      inRule = grid;
+    }
+    return rules;
+  };
+  const int columnB = 200, columnF = 470;
+  const int full[] = {rulesCrossing(columnB), rulesCrossing(columnF)};
+  for (qreal zoom : {0.9, 0.8, 0.75, 0.67, 0.6, 0.5}) {
+    window_.setZoom(zoom);
+    EXPECT_EQ(rulesCrossing(columnB), full[0]) << zoom;
+    EXPECT_EQ(rulesCrossing(columnF), full[1]) << zoom;
+  }
+}
+
 TEST_F(Zoom, TheArrowsAndRestoreAnswerWhereTheyAreDrawn) {
   window_.setZoom(1.25);
   box("1_1")->setText("5");

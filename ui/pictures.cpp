@@ -4,6 +4,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStaticText>
+#include <QtMath>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "calc/paper.h"
 #include "ui/qt_text.h"
@@ -23,8 +27,44 @@ constexpr int kCellPadding = 4;
 constexpr int kCellFontStep = 2;
 constexpr int kSmallestCellFontPixels = kDefaultFontPixels;
 
+// Where a fill lands on the screen's pixels when zoomed out: a cell from the
+// nearest whole pixel to the nearest, as the controls' edges do; a rule
+// thinner than a pixel, which would otherwise fall between pixels and vanish,
+// on the pixel holding its middle.
+std::pair<int, int> pixelSpan(qreal from, qreal to) {
+  if (to - from < 1) return {qFloor((from + to) / 2), 1};
+  const int start = qRound(from);
+  return {start, std::max(1, qRound(to) - start)};
+}
+
+// The rules of a table zoomed out, in screen pixels, kept while it is drawn
+// and then drawn over it: a cell drawn after a rule could round onto the
+// rule's only pixel.
+struct Rule {
+  QRect pixels;
+  QColor colour;
+};
+std::vector<Rule>* rulesDrawnLast = nullptr;
+
 void fill(QPainter& p, int left, int top, int right, int bottom, const QColor& colour) {
-  p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), colour);
+  const QRect cells(QPoint(left, top), QPoint(right, bottom));
+  const QTransform zoomed = p.transform();
+  if (zoomed.m11() >= 1 && zoomed.m22() >= 1) {
+    p.fillRect(cells, colour);
+    return;
+  }
+  const QRectF scaled = zoomed.mapRect(QRectF(cells));
+  const auto [x, width] = pixelSpan(scaled.left(), scaled.right());
+  const auto [y, height] = pixelSpan(scaled.top(), scaled.bottom());
+  const QRect pixels(x, y, width, height);
+  if (rulesDrawnLast && (scaled.width() < 1 || scaled.height() < 1)) {
+    rulesDrawnLast->push_back({pixels, colour});
+    return;
+  }
+  p.save();
+  p.resetTransform();
+  p.fillRect(pixels, colour);
+  p.restore();
 }
 
 void horizontalLine(QPainter& p, int left, int right, int y, const QColor& colour) {
@@ -224,11 +264,24 @@ void drawFooter(QPainter& p, const Paper& paper, const TableGeometry& geometry) 
 
 void drawTablePicture(QPainter& p, const Paper& paper) {
   const TableGeometry geometry(paper);
-  p.fillRect(QRect(QPoint(0, 0), geometry.size()), colour::kGrid);  // the frame
+  std::vector<Rule> rules;
+  rulesDrawnLast = &rules;
+  const int right = geometry.size().width() - 1;
+  const int bottom = geometry.size().height() - 1;
+  fill(p, 0, 0, right, bottom, colour::kGrid);  // the frame
+  horizontalLine(p, 0, right, 0, colour::kGrid);
+  horizontalLine(p, 0, right, bottom, colour::kGrid);
+  verticalLine(p, 0, 0, bottom, colour::kGrid);
+  verticalLine(p, right, 0, bottom, colour::kGrid);
   drawTitle(p, paper);
   drawHeader(p, lookOf(paper));
   drawBody(p, paper, geometry);
   drawFooter(p, paper, geometry);
+  rulesDrawnLast = nullptr;
+  p.save();
+  p.resetTransform();
+  for (const Rule& rule : rules) p.fillRect(rule.pixels, rule.colour);
+  p.restore();
 }
 
 void drawTaskOverlay(QPainter& p, const RowForm& form) {
