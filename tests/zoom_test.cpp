@@ -134,6 +134,30 @@ TEST_F(Zoom, EveryRuleOfTheGridStaysWhenZoomedOut) {
   }
 }
 
+// The spinners' arrows grow and shrink with the zoom, not to dots.
+TEST_F(Zoom, TheArrowsKeepTheirShapeAtEveryZoom) {
+  // The arrow's ink: each pixel's darkness, inside the button's bevel (two
+  // pixels at the bottom and right, one at the top and left).
+  const auto ink = [&] {
+    const QImage shot = spinner("1_1")->upButton()->grab().toImage();
+    qreal sum = 0;
+    for (int y = 1; y < shot.height() - 2; ++y) {
+      for (int x = 1; x < shot.width() - 2; ++x) {
+        const int grey = qGray(shot.pixel(x, y));
+        if (grey < 200) sum += (255 - grey) / 255.0;
+      }
+    }
+    return sum;
+  };
+  const qreal full = ink();
+  ASSERT_GE(full, 5);
+  for (qreal zoom : {0.6, 0.67, 0.75, 0.9, 1.1, 1.25}) {
+    window_.setZoom(zoom);
+    EXPECT_GE(ink(), full * zoom * zoom * 0.6) << zoom;
+    EXPECT_LE(ink(), full * zoom * zoom * 1.6) << zoom;
+  }
+}
+
 TEST_F(Zoom, TheArrowsAndRestoreAnswerWhereTheyAreDrawn) {
   window_.setZoom(1.25);
   box("1_1")->setText("5");

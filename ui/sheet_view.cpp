@@ -446,6 +446,7 @@ void SheetView::applyScale() {
   for (const Lettered& lettered : lettered_) letterOne(lettered);
   for (const Placed& placed : placed_) placeOne(placed);
   for (CaptionLabel* caption : captions_) caption->setZoom(zoom_);
+  for (Spinner* spinner : spinners_) spinner->setZoom(zoom_);
 }
 
 }  // namespace cet::ui

@@ -10,25 +10,56 @@
 namespace cet::ui {
 namespace {
 
-// An arrow button that shows its spinner's focus.
+// An arrow button that shows its spinner's focus. At 100 % the style draws
+// its arrow; zoomed, the style's arrow comes from whole pixels of the smaller
+// or larger button and shrinks to a dot below 100 %, so the classic arrow (5
+// pixels wide, 3 tall) is drawn at the zoom instead.
 class ArrowButton : public QToolButton {
  public:
-  ArrowButton(Qt::ArrowType arrow, QWidget* spinner) : QToolButton(spinner) {
+  ArrowButton(Qt::ArrowType arrow, Spinner* spinner)
+      : QToolButton(spinner), spinner_(spinner), arrow_(arrow) {
     setArrowType(arrow);
     setAutoRepeat(true);
     setFocusPolicy(Qt::NoFocus);
   }
 
+  void followZoom() {
+    setArrowType(spinner_->zoom() == 1 ? arrow_ : Qt::NoArrow);
+    update();
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override {
     QToolButton::paintEvent(event);
-    if (!parentWidget()->hasFocus()) return;
+    if (spinner_->zoom() != 1) drawArrow();
+    if (!spinner_->hasFocus()) return;
     QPainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = rect().adjusted(2, 2, -2, -2);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
   }
+
+ private:
+  void drawArrow() {
+    const qreal zoom = spinner_->zoom();
+    const qreal halfWidth = 2.5 * zoom;
+    // From the middle to the tip (up) or the base (down), as the style sets it.
+    const qreal reach = (arrow_ == Qt::UpArrow ? -1.5 : 1.5) * zoom;
+    QPointF middle = QRectF(rect()).center();
+    if (isDown()) middle += QPointF(zoom, zoom);  // pressed in, as the style does
+    const QPolygonF arrow({QPointF(middle.x() - halfWidth, middle.y() - reach),
+                           QPointF(middle.x() + halfWidth, middle.y() - reach),
+                           QPointF(middle.x(), middle.y() + reach)});
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().buttonText());
+    painter.drawPolygon(arrow);
+  }
+
+  Spinner* spinner_;
+  Qt::ArrowType arrow_;
 };
 
 }  // namespace
@@ -100,6 +131,12 @@ void Spinner::focusInEvent(QFocusEvent* event) {
 void Spinner::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   repaintArrows();
+}
+
+void Spinner::setZoom(qreal zoom) {
+  zoom_ = zoom;
+  static_cast<ArrowButton*>(up_)->followZoom();
+  static_cast<ArrowButton*>(down_)->followZoom();
 }
 
 void Spinner::repaintArrows() {

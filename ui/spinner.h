@@ -33,6 +33,10 @@ class Spinner : public QWidget {
   QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
 
+  // The table's zoom, which the arrows are drawn at.
+  void setZoom(qreal zoom);
+  qreal zoom() const { return zoom_; }
+
  signals:
   void upClicked();
   void downClicked();
@@ -50,6 +54,7 @@ class Spinner : public QWidget {
   QToolButton* up_;
   QToolButton* down_;
   WheelSteps wheel_;
+  qreal zoom_ = 1;
 };
 
 }  // namespace cet::ui
