@@ -50,8 +50,7 @@ TEST_F(WindowLayout, OpensAtItsSizeWithoutAMaximiseButton) {
 // match by chance (a missing face's stand-in boxes are as wide as its Chinese).
 TEST(WindowFont, IsASongFace) {
   const QString family = QFontInfo(ui::songFont(ui::kLabelFontPixels)).family();
-  EXPECT_TRUE(QStringList({"SimSun", "宋体", "NSimSun", "AR PL UMing CN"}).contains(family))
-      << family.toStdString();
+  EXPECT_TRUE(ui::songFamilies().contains(family)) << family.toStdString();
 }
 
 // Where every control of the original 2006 window lies, in pixels at 100 %.

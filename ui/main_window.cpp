@@ -31,9 +31,9 @@
 #include "ui/help_texts.h"
 #include "ui/qt_text.h"
 #include "ui/saved_state.h"
+#include "ui/table_style.h"
 #include "ui/sheet_view.h"
 #include "ui/table_geometry.h"
-#include "ui/table_style.h"
 #include "ui/zoom.h"
 
 namespace cet::ui {
@@ -251,11 +251,7 @@ void MainWindow::showPaper(const Paper& paper) {
   if (switchFocused) {
     view_->focusPaperSwitch();
   } else {
-    // On today's papers the first count is selected, as Tab and a click select
-    // a count, so that the first digit typed replaces it.
-    CountBoxEdit* first = view_->countBox(0);
-    first->setFocus();
-    if (lookOf(paper).clickSelectsCount) first->selectAll();
+    view_->focusFirstCount();
   }
   if (old) {
     // The switch may come from one of the old sheet's controls, so it goes

@@ -186,6 +186,12 @@ void SheetView::focusPaperSwitch() {
   }
 }
 
+void SheetView::focusFirstCount() {
+  CountBoxEdit* first = countBoxes_.front();
+  first->setFocus();
+  if (lookOf(paper_).clickSelectsCount) first->selectAll();
+}
+
 void SheetView::buildScoreLabels() {
   const TableGeometry geometry(paper_);
   const SheetState& state = sheet_.state();

@@ -42,6 +42,10 @@ class SheetView : public QWidget {
   // Whether the paper switch has the focus, and giving it to the paper shown.
   bool paperSwitchHasFocus() const;
   void focusPaperSwitch();
+  // The focus in the first count box; on today's papers with its count
+  // selected, as Tab and a click select a count, so that the first digit
+  // typed replaces it.
+  void focusFirstCount();
   // The table at a zoom: every control, font and picture scaled from the
   // layout at 100 %.
   void setZoom(qreal zoom);

@@ -13,11 +13,9 @@
 
 namespace cet::ui {
 
-namespace {
-
-// The Song faces in order of preference, narrowed to those installed: asking
-// for a missing family makes every font lookup search for a substitute.
-const QStringList& installedSongFamilies() {
+// Narrowed to those installed: asking for a missing family makes every font
+// lookup search for a substitute.
+const QStringList& songFamilies() {
   static const QStringList families = [] {
     const QStringList preferred = {QStringLiteral("SimSun"),  QStringLiteral("宋体"),
                                    QStringLiteral("NSimSun"), QStringLiteral("Songti SC"),
@@ -32,6 +30,8 @@ const QStringList& installedSongFamilies() {
   return families;
 }
 
+namespace {
+
 // Whether bold digits come out as wide as regular ones, as they do where the
 // face has no bold and the engine emboldens in place. Asked once, at the
 // layout's largest size, of the unsmoothed faces that 100 % draws with, so
@@ -39,7 +39,7 @@ const QStringList& installedSongFamilies() {
 bool syntheticBoldIsNarrow() {
   static const bool narrow = [] {
     QFont regular;
-    regular.setFamilies(installedSongFamilies());
+    regular.setFamilies(songFamilies());
     regular.setPixelSize(kLargeFontPixels);
     regular.setStyleStrategy(textStrategy(1));
     QFont bold = regular;
@@ -114,7 +114,7 @@ int scaledDigitPixels(int pixelSize) {
 
 QFont songFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies(installedSongFamilies());
+  font.setFamilies(songFamilies());
   font.setPixelSize(pixelSize);
   if (bold) {
     font.setBold(true);

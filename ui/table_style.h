@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 namespace cet {
 struct Paper;
@@ -71,6 +72,10 @@ inline constexpr int kLargeFontPixels = 16;    // 12 pt
 inline constexpr int kCellFontPixels = 16;     // the table's printed cells
 inline constexpr int kTitleFontPixels = 16;
 inline constexpr int kTitleLetterSpacing = 2;
+
+// The Song faces the window asks for, in order of preference (宋体 first):
+// those installed, or all of them where none is.
+const QStringList& songFamilies();
 
 // The window's Song face (宋体 where installed) at a pixel size. Where the
 // face has no bold of its own and the engine does not widen synthetic bold,
