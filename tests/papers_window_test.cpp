@@ -279,9 +279,9 @@ TEST_F(PaperWindow, ContextMenuHoldsThePaperStepsTheResultThePictureAndHelp) {
   for (QAction* action : menu->actions()) {
     entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
   }
-  EXPECT_EQ(entries, QStringList({"试卷(&E)|", "缩放(&V)|", "撤销(&Z)|Ctrl+Z", "重做(&Y)|Ctrl+Y",
-                                  "|", "复制成绩(&G)|Ctrl+Shift+C", "保存图片(&S)…|Ctrl+S", "|",
-                                  "帮助(&H)|F1", "关于(&A)|"}));
+  EXPECT_EQ(entries, QStringList({"试卷(&E)|", "缩放 100%(&V)|", "撤销(&Z)|Ctrl+Z",
+                                  "重做(&Y)|Ctrl+Y", "|", "复制成绩(&G)|Ctrl+Shift+C",
+                                  "保存图片(&S)…|Ctrl+S", "|", "帮助(&H)|F1", "关于(&A)|"}));
   QStringList papers;
   for (QAction* action : menu->actions().front()->menu()->actions()) papers << action->text();
   EXPECT_EQ(papers, QStringList({"六级（2016年6月起）", "四级（2016年6月起）",

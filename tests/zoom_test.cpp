@@ -2,6 +2,7 @@
 // and the window's edge change it, and every control, its hit area, its font
 // and the pictures follow.
 #include <QApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -43,6 +44,17 @@ class Zoom : public WindowTest {
     }
     return seen;
   }
+  // The zoom menu's title and whether its in and out steps are offered.
+  std::string zoomMenu() {
+    for (QMenu* menu : window_.findChildren<QMenu*>()) {
+      if (!menu->title().startsWith(u"缩放")) continue;
+      const QList<QAction*> steps = menu->actions();
+      return (menu->title() + (steps[0]->isEnabled() ? " +" : "") +
+              (steps[1]->isEnabled() ? " -" : ""))
+          .toStdString();
+    }
+    return {};
+  }
   // Clicks the window where a point of the layout at 100 % lies at the zoom.
   void clickAt(QPoint layout) {
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {},
@@ -54,13 +66,22 @@ TEST_F(Zoom, KeysStepInAndOutAndBackTo100PercentLeavingTheCountsAlone) {
   zoomKey(Qt::Key_Equal);
   EXPECT_DOUBLE_EQ(window_.zoom(), 1.1);
   EXPECT_EQ(window_.size(), QSize(583, 660));
+  EXPECT_EQ(zoomMenu(), "缩放 110%(&V) + -");
   zoomKey(Qt::Key_Minus);
   zoomKey(Qt::Key_Minus);
   EXPECT_DOUBLE_EQ(window_.zoom(), 0.9);
   EXPECT_EQ(window_.size(), QSize(477, 540));
+  EXPECT_EQ(zoomMenu(), "缩放 90%(&V) + -");
   zoomKey(Qt::Key_0);
   EXPECT_DOUBLE_EQ(window_.zoom(), 1);
   EXPECT_EQ(window_.size(), QSize(530, 600));
+  EXPECT_EQ(zoomMenu(), "缩放 100%(&V) + -");
+  // No step is offered past the smallest zoom, or past what the screen holds.
+  window_.setZoom(ui::zoom::kSmallest);
+  EXPECT_EQ(zoomMenu(), "缩放 50%(&V) +");
+  window_.setZoom(ui::zoom::kLargest);
+  ASSERT_LT(window_.zoom(), ui::zoom::kLargest) << "the test's screen is smaller";
+  EXPECT_EQ(zoomMenu(), QString("缩放 %1%(&V) -").arg(qRound(window_.zoom() * 100)).toStdString());
   EXPECT_EQ(box("1_1")->text(), "8");
   EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "106.5", "106.5", "710"}));
 }
@@ -173,6 +194,7 @@ TEST_F(Zoom, TheWindowsEdgeResizesTheTableAtItsAspectRatio) {
   const qreal expected = (700 - 0.5) / 600;
   ASSERT_EQ(window_.size(), QSize(800, 700));
   EXPECT_NEAR(window_.zoom(), expected, 1e-9);
+  EXPECT_EQ(zoomMenu(), "缩放 117%(&V) + -");
   QWidget* table = control(name::kTable);
   const QRect place(table->mapTo(&window_, QPoint(0, 0)), table->size());
   EXPECT_EQ(place.size(), ui::zoom::scaled(QSize(530, 600), expected));

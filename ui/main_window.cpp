@@ -31,9 +31,9 @@
 #include "ui/help_texts.h"
 #include "ui/qt_text.h"
 #include "ui/saved_state.h"
-#include "ui/table_style.h"
 #include "ui/sheet_view.h"
 #include "ui/table_geometry.h"
+#include "ui/table_style.h"
 #include "ui/zoom.h"
 
 namespace cet::ui {
@@ -123,17 +123,19 @@ void MainWindow::createActions() {
   redoAction_->setShortcuts(redoKeys());
   connect(redoAction_, &QAction::triggered, this, &MainWindow::redoStep);
   updateStepActions();
-  zoomMenu_ = new QMenu(QStringLiteral("缩放(&V)"), this);
+  zoomMenu_ = new QMenu(this);
   const auto addZoom = [this](const QString& text, const QList<QKeySequence>& keys,
                               const std::function<qreal(qreal)>& next) {
     QAction* action = zoomMenu_->addAction(text);
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [this, next] { setZoom(next(zoom_)); });
+    return action;
   };
-  addZoom(QStringLiteral("放大(&I)"),
-          {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)},
-          zoom::stepIn);
-  addZoom(QStringLiteral("缩小(&O)"), {QKeySequence(QKeySequence::ZoomOut)}, zoom::stepOut);
+  zoomInAction_ = addZoom(
+      QStringLiteral("放大(&I)"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)}, zoom::stepIn);
+  zoomOutAction_ =
+      addZoom(QStringLiteral("缩小(&O)"), {QKeySequence(QKeySequence::ZoomOut)}, zoom::stepOut);
   addZoom(QStringLiteral("实际大小(&A)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
           [](qreal) { return 1.0; });
   auto* helpAction = new QAction(QStringLiteral("帮助(&H)"), this);
@@ -354,8 +356,7 @@ qreal MainWindow::fittingZoom(qreal preferred) const {
 }
 
 void MainWindow::showZoom(qreal zoom) {
-  zoom_ = zoom;
-  view_->setZoom(zoom);
+  drawAtZoom(zoom);
   sizing_ = true;
   setMinimumSize(zoom::scaled(TableGeometry(paper()).size(), zoom::kSmallest));
   resize(view_->size());
@@ -374,10 +375,24 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   // Resized by its edge: the table as large as the window holds, centred.
   const qreal zoom =
       zoom::fitting(TableGeometry(paper()).size(), QSize(0, 0), event->size(), zoom::kLargest);
-  preferredZoom_ = zoom_ = zoom;
-  view_->setZoom(zoom);
+  preferredZoom_ = zoom;
+  drawAtZoom(zoom);
   view_->move((width() - view_->width()) / 2, (height() - view_->height()) / 2);
   if (saved_) saved_->rememberZoom(zoom_);
+}
+
+void MainWindow::drawAtZoom(qreal zoom) {
+  zoom_ = zoom;
+  view_->setZoom(zoom);
+  updateZoomMenu();
+}
+
+void MainWindow::updateZoomMenu() {
+  // The menu says the zoom, which the window's size alone does not, and
+  // offers no step the screen or the range would refuse.
+  zoomMenu_->setTitle(QStringLiteral("缩放 %1%(&V)").arg(qRound(zoom_ * 100)));
+  zoomInAction_->setEnabled(fittingZoom(zoom::stepIn(zoom_)) > zoom_);
+  zoomOutAction_->setEnabled(zoom_ > zoom::kSmallest);
 }
 
 void MainWindow::zoomBySteps(int steps) {
@@ -406,7 +421,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Where the platform knows the window's frame now, it decides at once
     // whether the whole table fits; a window manager frames it a little later.
     const auto fit = [this] {
-      if (const qreal fits = fittingZoom(preferredZoom_); fits != zoom_) showZoom(fits);
+      if (const qreal fits = fittingZoom(preferredZoom_); fits != zoom_) {
+        showZoom(fits);
+      } else {
+        updateZoomMenu();  // the frame may leave room for a step more, or less
+      }
     };
     fit();
     QTimer::singleShot(kFramedAfterMs, this, [this, fit] {

@@ -83,12 +83,16 @@ class MainWindow : public QWidget {
   // The largest zoom up to `preferred` at which the window fits its screen.
   qreal fittingZoom(qreal preferred) const;
   void showZoom(qreal zoom);
+  void drawAtZoom(qreal zoom);
+  void updateZoomMenu();
   void zoomBySteps(int steps);
 
   SheetView* view_ = nullptr;
   QActionGroup* paperActions_ = nullptr;
   QMenu* papersMenu_ = nullptr;
   QMenu* zoomMenu_ = nullptr;
+  QAction* zoomInAction_ = nullptr;
+  QAction* zoomOutAction_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* undoAction_ = nullptr;
