@@ -32,6 +32,20 @@ ensure_packages() {
     --no-install-recommends "${missing[@]}"
 }
 
+# ensure_locale LANG (e.g. zh_CN.UTF-8): generated where it is missing. A
+# program started under a locale the system lacks runs in C instead: wine
+# then titles its windows for X (WM_NAME, which xdotool searches) with a "?"
+# for every Chinese character.
+ensure_locale() {
+  local lang="$1"
+  locale -a | grep -qix "${lang%%.*}.utf8" && return 0
+  echo "Generating the locale $lang"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" sed -i "s/^# *$lang UTF-8/$lang UTF-8/" /etc/locale.gen
+  "${sudo[@]}" locale-gen >/dev/null
+}
+
 # configure DIR [cmake options...]: a Ninja build tree in DIR.
 configure() {
   local dir="$1"

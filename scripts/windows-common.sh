@@ -5,7 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip dpkg-dev
                   googletest wine wine64 xvfb xauth xdotool x11-utils imagemagick qt6-base-dev-tools
-                  qt6-translations-l10n fonts-arphic-uming xclip)
+                  qt6-translations-l10n fonts-arphic-uming xclip locales)
 
 WINDOWS_DIR="$ROOT/packaging/windows"
 WINDOWS_TOOLCHAIN="$WINDOWS_DIR/mingw-w64-x86_64.cmake"
