@@ -39,6 +39,7 @@ class Zoom : public WindowTest {
     std::map<QString, Seen> seen;
     for (QWidget* child : window_.findChildren<QWidget*>()) {
       if (child->objectName().isEmpty() || child->objectName().startsWith("qt_")) continue;
+      if (!child->isVisibleTo(&window_)) continue;  // placed when shown
       seen[child->objectName()] = {QRect(child->mapTo(&window_, QPoint(0, 0)), child->size()),
                                    child->font().pixelSize()};
     }

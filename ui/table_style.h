@@ -35,6 +35,9 @@ inline constexpr QColor kScoreText{0xFF, 0x00, 0x00};
 inline constexpr QColor kReportText{0xA0, 0x00, 0x00};
 inline constexpr QColor kReached{0x0B, 0x5D, 0x1E};
 inline constexpr QColor kSwitchText{0x0B, 0x3D, 0x91};
+// The hint by a box whose entry was refused or changed.
+inline constexpr QColor kHintGround{0xFF, 0xF4, 0xC2};
+inline constexpr QColor kHintText{0x4A, 0x2A, 0x00};
 // The restore face: border, the two halves of its gloss, and its word.
 inline constexpr QColor kRestoreGlossTop{0xB2, 0xDC, 0xFD};
 inline constexpr QColor kRestoreGlossMiddle{0x8A, 0xCA, 0xFC};
