@@ -25,6 +25,7 @@
 #include "ui/main_window.h"
 #include "ui/saved_state.h"
 #include "ui/spinner.h"
+#include "ui/table_style.h"
 
 namespace cet::testing {
 namespace {
@@ -467,9 +468,47 @@ TEST_F(Today, TheBandSwitchIsReachedByKeyboardAndNamed) {
   EXPECT_EQ(QApplication::focusWidget(), find(name::paperSwitch(cet4Paper2016())));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
   EXPECT_EQ(&window_->paper(), &cet6Paper2016());
+  // On 四级 too, Tab reaches the paper shown; however the switch was reached,
+  // the arrows pick the band beside it.
+  open(cet4Paper2016());
+  find(name::spinner(u"4_1"))->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), find(name::paperSwitch(cet4Paper2016())));
+  open(cet6Paper2016());
+  box(u"1_1")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(QApplication::focusWidget(), find(name::paperSwitch(cet6Paper2016())));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(&window_->paper(), &cet4Paper2016());
   // The original window has no switch.
   open(cet6Paper2006());
   EXPECT_EQ(find(name::paperSwitch(cet4Paper2016())), nullptr);
+}
+
+// The focused count box, spinner and band button wear a ring in the focus
+// colour, which the chosen band alone does not.
+TEST_F(Today, TheFocusIsARingYouCanSee) {
+  open(cet6Paper2016());
+  const auto hasRing = [](QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == ui::colour::kFocus) return true;
+      }
+    }
+    return false;
+  };
+  QWidget* chosen = find(name::paperSwitch(cet6Paper2016()));
+  for (QWidget* control :
+       {static_cast<QWidget*>(box(u"1_2")), find(name::spinner(u"1_2")), chosen}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    box(u"2_1")->setFocus();
+    EXPECT_FALSE(hasRing(control));
+    control->setFocus(Qt::TabFocusReason);
+    const QWidget* painted = control;
+    if (auto* spinner = qobject_cast<ui::Spinner*>(control)) painted = spinner->upButton();
+    EXPECT_TRUE(hasRing(const_cast<QWidget*>(painted)));
+  }
 }
 
 // Counts of a paper whose total is `total`, found on the calculator's own sheet.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "ui/context_menus.h"
 #include "ui/edit_keys.h"
 #include "ui/qt_text.h"
+#include "ui/table_style.h"
 
 namespace cet::ui {
 namespace {
@@ -183,6 +185,14 @@ void CountBoxEdit::paste(const QString& pasted) {
       break;
   }
   if (!entry.hint.empty()) emit hintRequested(toQString(entry.hint));
+}
+
+void CountBoxEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  // The classic style shows the focus by the caret alone.
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  drawFocusRing(painter, rect());
 }
 
 void CountBoxEdit::dropEvent(QDropEvent* event) {

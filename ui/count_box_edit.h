@@ -56,6 +56,7 @@ class CountBoxEdit : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Types `passed` (characters the filter let through) as the key or the

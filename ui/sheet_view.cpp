@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,21 +161,42 @@ void SheetView::buildPaperSwitch() {
     button->setText(toQString(paper->band));
     button->setCheckable(true);
     button->setChecked(paper == &paper_);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Like a group of option buttons: Tab reaches the paper shown, the arrows
+    // the others.
+    button->setFocusPolicy(paper == &paper_ ? Qt::StrongFocus : Qt::ClickFocus);
+    button->installEventFilter(this);
     letter(button, {kLabelFontPixels, paper == &paper_, Lettering::Kind::Text});
     button->setAccessibleName(QStringLiteral("切换到") + toQString(paper->menuName));
     button->setToolTip(toQString(paper->menuName));
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
                        "QToolButton:checked { background: white; border-color: %3; }"
-                       "QToolButton:focus { border: 2px solid %3; }")
-            .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name()));
+                       "QToolButton:focus { border: 2px solid %4; }")
+            .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name(),
+                 colour::kFocus.name()));
     connect(button, &QToolButton::clicked, this, [this, paper] {
       if (paper != &paper_) emit paperRequested(*paper);
     });
     group->addButton(button);
     paperButtons_.push_back(button);
   }
+}
+
+bool SheetView::eventFilter(QObject* watched, QEvent* event) {
+  // Left and Right on the switch pick the band beside the one shown,
+  // whichever of its buttons has the focus.
+  const auto button = std::find(paperButtons_.begin(), paperButtons_.end(), watched);
+  if (button == paperButtons_.end() || event->type() != QEvent::KeyPress) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Left && key != Qt::Key_Right) return QWidget::eventFilter(watched, event);
+  const auto shown = std::find_if(paperButtons_.begin(), paperButtons_.end(),
+                                  [](const QAbstractButton* b) { return b->isChecked(); });
+  const auto next =
+      key == Qt::Key_Right ? shown + 1 : shown - (shown == paperButtons_.begin() ? 0 : 1);
+  if (next != paperButtons_.end() && next != shown) (*next)->click();
+  return true;
 }
 
 bool SheetView::paperSwitchHasFocus() const {

@@ -69,6 +69,7 @@ class SheetView : public QWidget {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A control's place in the layout at 100 %; a label's size is its caption's.

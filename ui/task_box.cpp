@@ -9,6 +9,7 @@
 
 #include "ui/context_menus.h"
 #include "ui/edit_keys.h"
+#include "ui/table_style.h"
 
 namespace cet::ui {
 namespace {
@@ -71,7 +72,7 @@ void TaskBox::showPopup() {
     view()->setItemDelegate(new RoomyItemDelegate(view()));
     // A highlight that stands out from the list under every palette.
     QPalette list = view()->palette();
-    list.setColor(QPalette::Highlight, QColor(0x0A, 0x64, 0xC8));
+    list.setColor(QPalette::Highlight, colour::kFocus);
     list.setColor(QPalette::HighlightedText, Qt::white);
     view()->setPalette(list);
     listStyled_ = true;
