@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageWriter>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -62,6 +64,10 @@ QPoint keptInside(const QRect& frame, const QRect& available) {
 // framed: borders and a title bar somewhat larger than most.
 constexpr QSize kFrameAllowance{16, 48};
 constexpr int kFramedAfterMs = 250;
+
+// The saved picture's pixels to one of the table's at 100 %, at the least.
+constexpr qreal kSavedPictureScale = 2;
+constexpr int kSavedNoticeMs = 4000;
 
 // The icon as 256-colour images with a transparency mask, compiled in:
 // decoding PNG files would wake Qt's image plugins, milliseconds of start-up.
@@ -315,7 +321,19 @@ QString MainWindow::resultText() const {
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }
 
-bool MainWindow::savePicture(const QString& path) const { return view_->grab().save(path, "PNG"); }
+QString MainWindow::savePicture(const QString& path) const {
+  // A sheet of its own drawn at the picture's scale, as the window would
+  // draw it zoomed: sharp, not enlarged from the screen's pixels.
+  const qreal ratio = devicePixelRatioF();
+  SheetView picture(paper(), view_->sheet().decimalSeparator());
+  picture.setFont(font());
+  picture.setPalette(palette());
+  picture.load(view_->sheet().state());
+  picture.followScale(ratio);
+  picture.setZoom(std::max(kSavedPictureScale, ratio) / ratio);
+  QImageWriter writer(path, "PNG");
+  return writer.write(picture.grab().toImage()) ? QString() : writer.errorString();
+}
 
 void MainWindow::askAndSavePicture() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -329,10 +347,16 @@ void MainWindow::askAndSavePicture() {
   if (path.isEmpty()) return;
   // A name typed without the suffix still gets it, as the filter promises.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  if (!savePicture(path)) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("无法保存图片：\n%1").arg(QDir::toNativeSeparators(path)));
+  if (const QString failure = savePicture(path); !failure.isEmpty()) {
+    QMessageBox::warning(
+        this, windowTitle(),
+        QStringLiteral("无法保存图片：\n%1\n\n%2").arg(QDir::toNativeSeparators(path), failure));
+    return;
   }
+  // Where it went, for a few seconds under the table.
+  QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                     QStringLiteral("图片已保存：%1").arg(QDir::toNativeSeparators(path)), this, {},
+                     kSavedNoticeMs);
 }
 
 void MainWindow::setZoom(qreal zoom) {

@@ -47,8 +47,10 @@ class MainWindow : public QWidget {
   // The paper, every row's count and wrong count, the section scores and the
   // total, as plain text to paste into a chat.
   QString resultText() const;
-  // The window's face at the screen's pixel ratio; false when it cannot be written.
-  bool savePicture(const QString& path) const;
+  // The table as it shows now, drawn at twice its size at 100 % or at the
+  // screen's pixel ratio, whichever is larger, to share where 100 % is too
+  // small to read; written as PNG. Empty, or why it could not be written.
+  QString savePicture(const QString& path) const;
 
   // The table at a zoom (1 is 100 %), as large as asked but no larger than
   // its screen holds with the window's frame, the total included. The window
