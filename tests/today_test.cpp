@@ -551,12 +551,17 @@ TEST_P(Verdict, SaysWhetherTheTotalReaches425) {
   const std::vector<int> counts = countsForTotal(*c.paper, c.total);
   ASSERT_FALSE(counts.empty()) << "no counts give " << c.total;
   open(*c.paper);
-  const char16_t* ids[] = {u"1_1", u"1_2", u"1_3", u"2_1", u"2_2", u"2_3", u"3_1", u"4_1"};
   for (std::size_t row = 0; row < counts.size(); ++row) {
-    type(ids[row], QString::number(counts[row]));
+    QLineEdit* edit = find<QLineEdit>(name::countBox(*c.paper, row));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::number(counts[row]));
   }
   EXPECT_EQ(text(name::kTotal), QString::number(c.total));
   EXPECT_EQ(text(name::kVerdict), QString::fromUtf8(c.verdict));
+  // Green from the line on, the report's red below it.
+  EXPECT_EQ(find<QLabel>(name::kVerdict)->palette().color(QPalette::WindowText),
+            c.total >= 425 ? ui::colour::kReached : ui::colour::kReportText);
   EXPECT_EQ(text(name::kCombined), QStringLiteral("写作和翻译：%1")
                                        .arg(text(name::sectionScore(2)).toDouble() +
                                                 text(name::sectionScore(3)).toDouble(),
