@@ -211,6 +211,22 @@ TEST_F(CountBox, ContextMenuNamesEachKeyOnce) {
   EXPECT_TRUE(entries.contains("撤销(&Z)")) << entries.join(" ").toStdString();
 }
 
+// Ctrl+Alt is AltGr on Windows keyboards, which types characters: they pass
+// the digit filter like any typed text, so a "€" never reaches the box.
+TEST_F(CountBox, AltGrCharactersAreFilteredLikeTyping) {
+  QLineEdit* edit = box("1_1");
+  edit->setFocus();
+  edit->setCursorPosition(0);
+  QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);  // no text
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_E, QStringLiteral("€"),
+                      Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(edit->text(), "8");
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_5, QStringLiteral("5"),
+                      Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(edit->text(), "8");  // "58" clamped, as typed digits are here
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "0");
+}
+
 // On the 2006 window a digit that would take a count past its row's maximum
 // clamps it, as that window always did, and says so beside the box; a
 // leading zero that merely vanishes says nothing. The hint says the maximum

@@ -209,6 +209,21 @@ TEST_F(Today, AClickIntoABoxSelectsItsCount) {
   QTest::keyClick(box(u"1_3"), '7');
   EXPECT_EQ(text(name::countBox(u"1_3")), "7");
   EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
+
+  // A selection dragged by the click that focuses the box is kept.
+  QLineEdit* edit = box(u"2_2");
+  const int digitWidth = edit->fontMetrics().horizontalAdvance(QLatin1Char('1'));
+  box(u"1_1")->setFocus();
+  edit->setCursorPosition(0);
+  const QPoint from(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() + 1,
+                    edit->height() / 2);
+  const QPoint to(from.x() + digitWidth, from.y());
+  QTest::mousePress(edit, Qt::LeftButton, {}, from);
+  QMouseEvent drag(QEvent::MouseMove, to, edit->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(edit, &drag);
+  QTest::mouseRelease(edit, Qt::LeftButton, {}, to);
+  EXPECT_EQ(edit->selectedText(), "1");
 }
 
 // The first box, focused at start and after a switch, has its count selected
