@@ -22,20 +22,12 @@ class OwnTexts {
     return chinese_ ? ui::toQString(chinese) : QString::fromUtf8(english);
   }
 
-  // A paper as the paper menu names it, in English as the desktop entry's
-  // actions do; a paper without an English name here keeps its menu name.
+  // A paper as the paper menu names it, or in English as the desktop
+  // entry's actions do.
   QString paperName(const Paper& paper) const {
-    static constexpr std::pair<std::string_view, const char*> kEnglish[] = {
-        {"cet6", "CET-6, papers since June 2016"},
-        {"cet4", "CET-4, papers since June 2016"},
-        {"cet6-2006", "CET-6, the 2006 paper"},
-    };
-    if (!chinese_) {
-      for (const auto& [id, name] : kEnglish) {
-        if (id == paper.id) return QString::fromUtf8(name);
-      }
-    }
-    return ui::toQString(paper.menuName);
+    return chinese_ ? ui::toQString(paper.menuName)
+                    : QString::fromUtf8(paper.englishName.data(),
+                                        static_cast<qsizetype>(paper.englishName.size()));
   }
 
  private:

@@ -88,6 +88,7 @@ struct Paper {
   std::u16string_view menuName;            // as the paper menu lists it
   std::u16string_view band;                // 六级 or 四级
   std::u16string_view shortName;           // as a switch to it is named: 四级
+  std::string_view englishName;            // as the command line names it in English
   std::u16string_view caption;             // the window's title bar
   std::u16string_view title;               // the table's title band
   std::span<const PaperSection> sections;  // the order the total adds them in
@@ -100,6 +101,10 @@ struct Paper {
   std::optional<CombinedFigure> combined = {};
   std::optional<std::int16_t> verdictLine = {};
   Look look = Look::Today;
+  // Whether its entries are kept between runs, and whether it stands on the
+  // band switch in the title band of the papers that do.
+  bool keepsEntries = true;
+  bool onBandSwitch = true;
 
   std::size_t sectionIndex(Section section) const;
   // The table line of each row (1-based), every section closed by its

@@ -71,7 +71,7 @@ void SavedState::rememberPaper(const Paper& paper) {
   settings_->setValue(kPaperKey, QString::fromLatin1(paper.id));
 }
 
-bool SavedState::keepsCounts(const Paper& paper) { return &paper != &defaultPaper(); }
+bool SavedState::keepsCounts(const Paper& paper) { return paper.keepsEntries; }
 
 std::optional<std::vector<std::u16string>> SavedState::counts(const Paper& paper) const {
   if (!keepsCounts(paper) || !readable() || !settings_->contains(countsKey(paper))) return {};

@@ -151,7 +151,7 @@ void SheetView::buildPaperSwitch() {
   auto* group = new QButtonGroup(this);
   std::vector<const Paper*> papers;
   for (const Paper* paper : allPapers()) {
-    if (paper != &defaultPaper()) papers.push_back(paper);
+    if (paper->onBandSwitch) papers.push_back(paper);
   }
   for (std::size_t place = 0; place < papers.size(); ++place) {
     const Paper* paper = papers[place];

@@ -31,31 +31,31 @@ namespace {
 // others, and its writing score a pixel higher; kept, so that it looks as it
 // always has.
 struct RowNudge {
-  std::string_view paper;
+  Look look;
   std::size_t section, place;  // the row's id, "1_4"
   int pixels;
 };
-constexpr RowNudge kRowNudges[] = {{"cet6-2006", 1, 1, 1}, {"cet6-2006", 1, 4, -1}};
+constexpr RowNudge kRowNudges[] = {{Look::Original, 1, 1, 1}, {Look::Original, 1, 4, -1}};
 
 struct ScoreNudge {
-  std::string_view paper;
+  Look look;
   Section section;
   int pixels;
 };
-constexpr ScoreNudge kScoreNudges[] = {{"cet6-2006", Section::Writing, -1}};
+constexpr ScoreNudge kScoreNudges[] = {{Look::Original, Section::Writing, -1}};
 
 int rowNudge(const Paper& paper, std::size_t row) {
   const std::size_t section = paper.sectionIndex(paper.rows[row].section) + 1;
   const std::size_t place = paper.placeInSection(row);
   const auto found = std::find_if(std::begin(kRowNudges), std::end(kRowNudges), [&](auto nudge) {
-    return nudge.paper == paper.id && nudge.section == section && nudge.place == place;
+    return nudge.look == paper.look && nudge.section == section && nudge.place == place;
   });
   return found == std::end(kRowNudges) ? 0 : found->pixels;
 }
 
 int scoreNudge(const Paper& paper, std::size_t section) {
   const auto found = std::find_if(std::begin(kScoreNudges), std::end(kScoreNudges), [&](auto n) {
-    return n.paper == paper.id && n.section == paper.sections[section].section;
+    return n.look == paper.look && n.section == paper.sections[section].section;
   });
   return found == std::end(kScoreNudges) ? 0 : found->pixels;
 }
@@ -115,12 +115,12 @@ bool TableGeometry::bandHoldsReport() const {
   return paper_.combined.has_value() || paper_.verdictLine.has_value();
 }
 
-bool TableGeometry::hasPaperSwitch() const { return &paper_ != &defaultPaper(); }
+bool TableGeometry::hasPaperSwitch() const { return paper_.onBandSwitch; }
 
 int TableGeometry::titleRight() const {
   if (!hasPaperSwitch()) return table::kInnerRight;
   std::size_t count = 0;
-  for (const Paper* paper : allPapers()) count += paper != &defaultPaper() ? 1U : 0U;
+  for (const Paper* paper : allPapers()) count += paper->onBandSwitch ? 1U : 0U;
   return paperButton(0, count).left() - table::kPaperButtonsRightMargin;
 }
 
