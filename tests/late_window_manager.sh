@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The window mapped before any window manager runs, as a desktop's autostart
+# may start it, on a 1366x768 screen at 150 %: once openbox comes and frames
+# it, the whole frame, its title bar first, lies inside the work area.
+# Usage: late_window_manager.sh PROGRAM
+set -euo pipefail
+program="$1"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A display number of Xvfb's own choosing, so that runs side by side never meet.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+
+# Settings of its own: a zoom kept from another run must not decide the size.
+HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 \
+  "$program" --paper cet6 2>"$work/program.log" &
+program_pid=$!
+pids+=("$program_pid")
+window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -1)" ||
+  fail "the window was never mapped: $(cat "$work/program.log")"
+
+# The window manager right after the window is mapped: the moment the trial
+# saw the title bar left above the screen.
+HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+extents=""
+for _ in $(seq 100); do
+  extents="$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')"
+  [ -n "$extents" ] && break
+  sleep 0.1
+done
+[ -n "$extents" ] || fail "openbox never framed the window: $(cat "$work/openbox.log")"
+# The program's answer to its frame comes within the first seconds.
+sleep 3
+extents="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')"
+IFS=, read -r left right top bottom <<<"$extents"
+IFS=, read -r area_x area_y area_width area_height _ <<<"$(xprop -root _NET_WORKAREA |
+  sed -n 's/.*= //p' | tr -d ' ')"
+info="$(xwininfo -id "$window")"
+x="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+y="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+width="$(sed -n 's/.*Width: *//p' <<<"$info")"
+height="$(sed -n 's/.*Height: *//p' <<<"$info")"
+frame_left=$((x - left)) frame_top=$((y - top))
+frame_right=$((x + width + right)) frame_bottom=$((y + height + bottom))
+echo "frame ${frame_left},${frame_top} to ${frame_right},${frame_bottom}" \
+  "(window ${width}x${height} at ${x},${y}, extents ${extents});" \
+  "work area ${area_width}x${area_height} at ${area_x},${area_y}"
+[ "$frame_top" -ge "$area_y" ] || fail "the title bar is above the work area"
+[ "$frame_left" -ge "$area_x" ] || fail "the frame is left of the work area"
+[ "$frame_bottom" -le $((area_y + area_height)) ] || fail "the frame is below the work area"
+[ "$frame_right" -le $((area_x + area_width)) ] || fail "the frame is right of the work area"
+echo "PASS"
