@@ -25,6 +25,17 @@ constexpr int kFramedAfterMs = 250;
 // placing it, not as the user's: one started with the program frames the
 // window a second or so after it maps.
 constexpr int kSettlingMs = 5000;
+// How often the frame is looked at meanwhile: a window manager that frames
+// the window in place neither moves nor resizes it, and Qt learns of the
+// frame without an event of its own.
+constexpr int kSettlingCheckMs = 100;
+
+// The window's frame as the platform knows it now; a widget keeps what it
+// learnt at its last move or resize.
+QRect frameOf(const QWidget* shown) {
+  const QWindow* handle = shown->windowHandle();
+  return handle && shown->isVisible() ? handle->frameGeometry() : shown->frameGeometry();
+}
 
 }  // namespace
 
@@ -64,8 +75,9 @@ qreal WindowZoom::fitting(qreal preferred) const {
   const QScreen* screen = shown->screen();
   if (!screen) return preferred;
   // What the window's frame (and a frame of our own around the window) adds.
-  QSize extra = shown->frameGeometry().size() - window_->size();
-  if (!framed_ && shown->frameGeometry().size() == shown->size()) extra += kFrameAllowance;
+  const QRect frame = frameOf(shown);
+  QSize extra = frame.size() - window_->size();
+  if (!framed_ && frame.size() == shown->size()) extra += kFrameAllowance;
   return zoom::fitting(layout_, extra, screen->availableGeometry().size(), preferred);
 }
 
@@ -85,8 +97,9 @@ void WindowZoom::show(qreal zoom) {
 void WindowZoom::keepInside() {
   QWidget* shown = window_->window();
   if (!shown->isVisible() || !shown->screen()) return;
-  const QPoint place = keptInside(shown->frameGeometry(), shown->screen()->availableGeometry());
-  if (place != shown->frameGeometry().topLeft()) shown->move(place);
+  const QRect frame = frameOf(shown);
+  const QPoint place = keptInside(frame, shown->screen()->availableGeometry());
+  if (place != frame.topLeft()) shown->move(place);
 }
 
 void WindowZoom::remember() {
@@ -109,11 +122,10 @@ void WindowZoom::shown() {
   QWidget* topLevel = window_->window();
   if (!topLevel->windowHandle()) return;
   watching_ = true;
-  settling_ = true;
   if (topLevel != window_) topLevel->installEventFilter(this);
   connect(topLevel->windowHandle(), &QWindow::screenChanged, this, &WindowZoom::watchScreen);
   watchScreen(topLevel->screen());
-  frameSeen_ = topLevel->frameGeometry().size() - window_->size();
+  frameSeen_ = frameOf(topLevel).size() - window_->size();
   // Where the platform knows the window's frame now, it decides at once
   // whether the whole table fits; a window manager frames it a little later.
   fit();
@@ -126,7 +138,11 @@ void WindowZoom::shown() {
     framed_ = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     fit();
   });
-  QTimer::singleShot(kSettlingMs, this, [this] { settling_ = false; });
+  connect(&settling_, &QTimer::timeout, this, [this] {
+    if (!followFrame()) keepInside();
+  });
+  settling_.start(kSettlingCheckMs);
+  QTimer::singleShot(kSettlingMs, &settling_, &QTimer::stop);
 }
 
 void WindowZoom::watchScreen(QScreen* screen) {
@@ -138,16 +154,18 @@ void WindowZoom::watchScreen(QScreen* screen) {
 // Whether what the frame adds has changed since last seen (the window manager
 // has framed the window, or taken its frame): the window fits again.
 bool WindowZoom::followFrame() {
-  const QSize frame = window_->window()->frameGeometry().size() - window_->size();
+  const QSize frame = frameOf(window_->window()).size() - window_->size();
   if (frame == frameSeen_) return false;
   frameSeen_ = frame;
   fit();
   return true;
 }
 
+// Moved, or exposed anew: by the window manager, where it comes so soon
+// after the window is shown.
 void WindowZoom::moved() {
   if (sizing_ || !watching_) return;
-  if (!followFrame() && settling_) keepInside();
+  if (!followFrame() && settling_.isActive()) keepInside();
 }
 
 void WindowZoom::resized(QSize size) {

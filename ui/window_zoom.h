@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
 class QScreen;
 class QWidget;
@@ -62,12 +63,12 @@ class WindowZoom : public QObject {
   QWidget* window_;
   SavedState* saved_;
   SheetView* table_ = nullptr;
-  QSize layout_;           // the table's size at 100 %
-  qreal zoom_ = 1;         // shown
-  qreal preferred_ = 1;    // asked for, where the screen holds it
-  bool sizing_ = false;    // a resize of the window's own, not the user's
-  bool framed_ = false;    // shown long enough for a window manager to frame it
-  bool settling_ = false;  // shown so lately that a window manager may still place it
+  QSize layout_;         // the table's size at 100 %
+  qreal zoom_ = 1;       // shown
+  qreal preferred_ = 1;  // asked for, where the screen holds it
+  bool sizing_ = false;  // a resize of the window's own, not the user's
+  bool framed_ = false;  // shown long enough for a window manager to frame it
+  QTimer settling_;      // runs while shown so lately that a window manager may still place it
   bool watching_ = false;
   QSize frameSeen_{0, 0};  // what the frame added when last looked at
   QScreen* screen_ = nullptr;
