@@ -43,9 +43,10 @@ qreal stepOut(qreal zoom) {
 
 qreal fitting(QSize layout, QSize extra, QSize room, qreal preferred) {
   if (layout.isEmpty()) return preferred;
-  // Half a pixel less than the room, so that rounding never crosses its edge.
-  const qreal across = (room.width() - extra.width() - 0.5) / layout.width();
-  const qreal down = (room.height() - extra.height() - 0.5) / layout.height();
+  // Scaled sizes are rounded to the nearest pixel: at these zooms the table
+  // fills the room to its last pixel and no further.
+  const qreal across = qreal(room.width() - extra.width()) / layout.width();
+  const qreal down = qreal(room.height() - extra.height()) / layout.height();
   return std::clamp(std::min({preferred, across, down}), kSmallest, kLargest);
 }
 
