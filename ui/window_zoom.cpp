@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/saved_state.h"
 #include "ui/sheet_view.h"
@@ -35,6 +36,13 @@ constexpr int kSettlingCheckMs = 100;
 QRect frameOf(const QWidget* shown) {
   const QWindow* handle = shown->windowHandle();
   return handle && shown->isVisible() ? handle->frameGeometry() : shown->frameGeometry();
+}
+
+// At a fractional scale Qt rounds the window and its frame to whole pixels
+// each on its own: the frame may be a pixel larger than it says.
+QSize roundingSlack(const QWidget* shown) {
+  const qreal ratio = shown->devicePixelRatioF();
+  return ratio == std::floor(ratio) ? QSize(0, 0) : QSize(1, 1);
 }
 
 }  // namespace
@@ -98,8 +106,17 @@ void WindowZoom::keepInside() {
   QWidget* shown = window_->window();
   if (!shown->isVisible() || !shown->screen()) return;
   const QRect frame = frameOf(shown);
-  const QPoint place = keptInside(frame, shown->screen()->availableGeometry());
-  if (place != frame.topLeft()) shown->move(place);
+  const QRect available = shown->screen()->availableGeometry();
+  if (keptInside(frame, available) == frame.topLeft()) return;
+  // Once moved, moved as if a pixel larger where the frame may be.
+  const QPoint place =
+      keptInside(QRect(frame.topLeft(), frame.size() + roundingSlack(shown)), available);
+  if (place == frame.topLeft()) return;
+  // The window itself placed, not its frame: moving a frame goes by the
+  // widget's copy of it, which misses one given in place.
+  const QWindow* handle = shown->windowHandle();
+  const QRect window = handle && shown->isVisible() ? handle->geometry() : shown->geometry();
+  shown->setGeometry(QRect(window.topLeft() + (place - frame.topLeft()), window.size()));
 }
 
 void WindowZoom::remember() {
