@@ -115,7 +115,7 @@ void WindowZoom::keepInside() {
   // The window itself placed, not its frame: moving a frame goes by the
   // widget's copy of it, which misses one given in place.
   const QWindow* handle = shown->windowHandle();
-  const QRect window = handle && shown->isVisible() ? handle->geometry() : shown->geometry();
+  const QRect window = handle ? handle->geometry() : shown->geometry();
   shown->setGeometry(QRect(window.topLeft() + (place - frame.topLeft()), window.size()));
 }
 
@@ -127,7 +127,7 @@ void WindowZoom::remember() {
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
   QWidget* topLevel = window_->window();
-  if (watched == window_ && event->type() == QEvent::Show && !watching_) shown();
+  if (watched == window_ && event->type() == QEvent::Show && !watching_) startWatching();
   if (watched == topLevel && event->type() == QEvent::Move) moved();
   if (watched == window_ && event->type() == QEvent::Resize) {
     resized(static_cast<QResizeEvent*>(event)->size());
@@ -135,7 +135,7 @@ bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void WindowZoom::shown() {
+void WindowZoom::startWatching() {
   QWidget* topLevel = window_->window();
   if (!topLevel->windowHandle()) return;
   watching_ = true;
@@ -178,8 +178,8 @@ bool WindowZoom::followFrame() {
   return true;
 }
 
-// Moved, or exposed anew: by the window manager, where it comes so soon
-// after the window is shown.
+// Moved: by the window manager, where it comes so soon after the window is
+// shown.
 void WindowZoom::moved() {
   if (sizing_ || !watching_) return;
   if (!followFrame() && settling_.isActive()) keepInside();

@@ -50,7 +50,7 @@ class WindowZoom : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void shown();
+  void startWatching();
   void watchScreen(QScreen* screen);
   void resized(QSize size);
   void moved();
