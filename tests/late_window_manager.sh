@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window mapped before any window manager runs, as a desktop's autostart
 # may start it, on a 1366x768 screen at 150 %: once openbox comes and frames
-# it, the whole frame, its title bar first, lies inside the work area.
+# it, the whole frame, its title bar first, lies inside the work area, and
+# again once a panel takes part of the work area.
 # Usage: late_window_manager.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -49,24 +50,35 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$extents" ] || fail "openbox never framed the window: $(cat "$work/openbox.log")"
+# The frame, title bar first, inside the work area: $1 says when.
+check_inside() {
+  local extents left right top bottom area_x area_y area_width area_height info x y width height
+  extents="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')"
+  IFS=, read -r left right top bottom <<<"$extents"
+  IFS=, read -r area_x area_y area_width area_height _ <<<"$(xprop -root _NET_WORKAREA |
+    sed -n 's/.*= //p' | tr -d ' ')"
+  info="$(xwininfo -id "$window")"
+  x="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+  y="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+  width="$(sed -n 's/.*Width: *//p' <<<"$info")"
+  height="$(sed -n 's/.*Height: *//p' <<<"$info")"
+  local frame_left=$((x - left)) frame_top=$((y - top))
+  local frame_right=$((x + width + right)) frame_bottom=$((y + height + bottom))
+  echo "$1: frame ${frame_left},${frame_top} to ${frame_right},${frame_bottom}" \
+    "(window ${width}x${height} at ${x},${y}, extents ${extents});" \
+    "work area ${area_width}x${area_height} at ${area_x},${area_y}"
+  [ "$frame_top" -ge "$area_y" ] || fail "$1: the title bar is above the work area"
+  [ "$frame_left" -ge "$area_x" ] || fail "$1: the frame is left of the work area"
+  [ "$frame_bottom" -le $((area_y + area_height)) ] || fail "$1: the frame is below the work area"
+  [ "$frame_right" -le $((area_x + area_width)) ] || fail "$1: the frame is right of the work area"
+}
+
 # The program's answer to its frame comes within the first seconds.
 sleep 3
-extents="$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')"
-IFS=, read -r left right top bottom <<<"$extents"
-IFS=, read -r area_x area_y area_width area_height _ <<<"$(xprop -root _NET_WORKAREA |
-  sed -n 's/.*= //p' | tr -d ' ')"
-info="$(xwininfo -id "$window")"
-x="$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
-y="$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
-width="$(sed -n 's/.*Width: *//p' <<<"$info")"
-height="$(sed -n 's/.*Height: *//p' <<<"$info")"
-frame_left=$((x - left)) frame_top=$((y - top))
-frame_right=$((x + width + right)) frame_bottom=$((y + height + bottom))
-echo "frame ${frame_left},${frame_top} to ${frame_right},${frame_bottom}" \
-  "(window ${width}x${height} at ${x},${y}, extents ${extents});" \
-  "work area ${area_width}x${area_height} at ${area_x},${area_y}"
-[ "$frame_top" -ge "$area_y" ] || fail "the title bar is above the work area"
-[ "$frame_left" -ge "$area_x" ] || fail "the frame is left of the work area"
-[ "$frame_bottom" -le $((area_y + area_height)) ] || fail "the frame is below the work area"
-[ "$frame_right" -le $((area_x + area_width)) ] || fail "the frame is right of the work area"
+check_inside "framed"
+# A panel along the top takes 60 pixels of the work area, as one starting
+# after the window manager does.
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 60, 1366, 708"
+sleep 1
+check_inside "a panel above"
 echo "PASS"
