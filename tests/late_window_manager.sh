@@ -39,8 +39,8 @@ pids+=("$program_pid")
 window="$(timeout 20 xdotool search --sync --onlyvisible --pid "$program_pid" 2>/dev/null | head -1)" ||
   fail "the window was never mapped: $(cat "$work/program.log")"
 
-# The window manager right after the window is mapped: the moment the trial
-# saw the title bar left above the screen.
+# The window manager right after the window is mapped: the moment at which
+# the title bar was left above the screen.
 HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 extents=""
