@@ -197,7 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ZoomNotANumber", "[General]\npaper=cet4\nzoom=huge\n", &cet4Paper2016(), "7",
                  "zoom kept cannot be read"},
         FileCase{"ZoomOutOfRange", "[General]\npaper=cet4\nzoom=40\n", &cet4Paper2016(), "7",
-                 "zoom kept lies outside"}),
+                 "zoom kept lies outside"},
+        FileCase{"ZoomNotFinite", "[General]\npaper=cet4\nzoom=nan\n", &cet4Paper2016(), "7",
+                 "zoom kept cannot be read"},
+        FileCase{"ZoomInfinite", "[General]\npaper=cet4\nzoom=inf\n", &cet4Paper2016(), "7",
+                 "zoom kept cannot be read"}),
     CaseName());
 
 // On today's papers a click into a box selects its count, so a digit typed
@@ -245,6 +249,32 @@ TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
   openAsTheLauncherDoes();
   EXPECT_DOUBLE_EQ(window_->zoom(), 1.1);
   EXPECT_EQ(window_->size(), find(name::kTable)->size());
+}
+
+// A zoom-out, by the keys or the window's edge, is this run's: it holds
+// across a paper switch, and what is kept for the next start is as large as
+// the screen holds up to 100 %.
+TEST_F(Today, AZoomOutIsKeptForTheRunOnly) {
+  openAsTheLauncherDoes();
+  window_->resize(400, 400);
+  const qreal byTheEdge = window_->zoom();
+  ASSERT_LT(byTheEdge, 0.8);
+  find<QToolButton>(name::paperSwitch(cet4Paper2016()))->click();
+  EXPECT_DOUBLE_EQ(window_->zoom(), byTheEdge);
+  close();
+  EXPECT_EQ(settings()->zoom(), 1);
+  openAsTheLauncherDoes();
+  QTest::keyClick(box(u"1_1"), Qt::Key_Minus, Qt::ControlModifier);
+  ASSERT_DOUBLE_EQ(window_->zoom(), 0.9);
+  close();
+  EXPECT_EQ(settings()->zoom(), 1);
+}
+
+// As an earlier version kept a zoom-out.
+TEST_F(Today, AZoomKeptSmallerThanTheScreenNeedsOpensAsLargeAsItHolds) {
+  writeFile("[General]\npaper=cet4\nzoom=0.75\n");
+  openAsTheLauncherDoes();
+  EXPECT_DOUBLE_EQ(window_->zoom(), 1);
 }
 
 TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {

@@ -37,10 +37,10 @@ TEST_F(WindowLayout, OpensAtFullMarksWithTheFocusInTheFirstBox) {
 }
 
 // It opens at its size; its edge, not a maximise button, resizes it (down to
-// half its size, see the zoom's tests).
+// two thirds of its size, see the zoom's tests).
 TEST_F(WindowLayout, OpensAtItsSizeWithoutAMaximiseButton) {
   EXPECT_EQ(window_.size(), QSize(530, 600));
-  EXPECT_EQ(window_.minimumSize(), QSize(265, 300));
+  EXPECT_EQ(window_.minimumSize(), QSize(355, 402));
   EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window_.windowIcon().isNull());

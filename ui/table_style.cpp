@@ -79,7 +79,7 @@ int inkHeight(const QFont& font, const QString& text, qreal scale) {
 }  // namespace
 
 qreal boldStrike(qreal devicePixelRatio) {
-  if (devicePixelRatio == 1) return 0;
+  if (devicePixelRatio <= 1) return 0;
   return std::max(1.0, std::round(devicePixelRatio)) / devicePixelRatio;
 }
 

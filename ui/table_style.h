@@ -106,7 +106,8 @@ QFont windowFont(qreal devicePixelRatio);
 
 // Scaled up, the engine's synthetic bold is faint beside the bold bitmaps of
 // 100 %, so bold text is struck a second time this far (in the layout's
-// pixels) to its right, as bold Song text is drawn classically; 0 at 100 %.
+// pixels) to its right, as bold Song text is drawn classically; 0 at 100 %,
+// and below, where a second stroke a pixel over fills the small glyphs.
 qreal boldStrike(qreal devicePixelRatio);
 
 // The pixel size at which the Song face's outlines, drawn away from 100 %,
