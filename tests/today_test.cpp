@@ -177,9 +177,26 @@ TEST_P(SettingsFile, IsCheckedAndTheWindowAlwaysOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, SettingsFile,
     ::testing::Values(
-        FileCase{"Kept",
+        // As this version writes them: each count under its row's id; a row
+        // kept under no id stays at full marks.
+        FileCase{"Kept", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=3\ncet4\\2_3=4\n",
+                 &cet4Paper2016(), "3", ""},
+        FileCase{"KeptCountNotANumber", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=x\n",
+                 &cet4Paper2016(), "7", "cannot be read"},
+        // As the earlier version wrote them, a list in row order: read once and
+        // kept by row from then on; a list of other than the paper's rows is
+        // refused whole.
+        FileCase{"KeptByPosition",
                  "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15\n",
                  &cet4Paper2016(), "3", ""},
+        FileCase{
+            "MoreCountsThanRows",
+            "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15, 15\n",
+            &cet4Paper2016(), "7", "cannot be read"},
+        // A file Qt cannot read supplies nothing, not even what it could parse.
+        FileCase{"FormatErrorKeepsNothing",
+                 QByteArray("[General]\npaper=cet4\n\x00\xff\x13[\x01\x02=\xfe\n", 31),
+                 &cet6Paper2016(), "8", "cannot be read"},
         FileCase{"Garbage", QByteArray("\x00\xff\x13[\x01\x02=\xfe\n", 10), &cet6Paper2016(), "8",
                  "cannot be read"},
         FileCase{"NewerVersion", "[General]\nformat=7\npaper=cet4\n", &cet6Paper2016(), "8",
@@ -291,11 +308,21 @@ TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
   close();
   QFile file(folder_.filePath(settingsFile()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().contains("cet6=3, 7, 10")) << "the next run reads the file";
+  EXPECT_TRUE(file.readAll().contains("cet6\\1_1=3")) << "the next run reads the file";
   Warnings::said().clear();
   openAsTheLauncherDoes();
   EXPECT_EQ(text(name::countBox(u"1_1")), "3");
   EXPECT_TRUE(Warnings::said().isEmpty()) << Warnings::said().join('\n').toStdString();
+
+  // Unreadable again: the newer file is the one kept.
+  close();
+  const QByteArray again("again \x00\xfe\n[[[\n", 14);
+  writeFile(again);
+  openAsTheLauncherDoes();
+  ASSERT_TRUE(kept.seek(0));
+  kept.close();
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), again);
 }
 
 TEST_F(Today, ANewerVersionsFileStillOpensAndIsNotOverwritten) {

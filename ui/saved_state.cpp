@@ -9,19 +9,27 @@
 #include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/sheet_state.h"
+#include "ui/control_names.h"
 #include "ui/zoom.h"
 
 namespace cet::ui {
 namespace {
 
 // The layout of the settings this version writes; a newer one is not read.
-constexpr int kFormat = 1;
+// Format 1 kept a paper's counts as one list in row order, which a row added
+// to the paper would have shifted; format 2 keeps each under its row's id.
+constexpr int kFormat = 2;
+constexpr int kFormatByPosition = 1;
 const char* const kFormatKey = "format";
 const char* const kPaperKey = "paper";
 const char* const kZoomKey = "zoom";
 
 QString countsKey(const Paper& paper) {
   return QStringLiteral("counts/") + QString::fromLatin1(paper.id);
+}
+
+QString countKey(const Paper& paper, std::size_t row) {
+  return countsKey(paper) + QLatin1Char('/') + name::rowId(paper, row);
 }
 
 }  // namespace
@@ -38,10 +46,34 @@ SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::mov
     settings_->clear();
     qWarning("cet-calculator: the settings in %s cannot be read; starting afresh%s%s",
              qPrintable(file), copied ? ", the file kept as " : "", copied ? qPrintable(kept) : "");
-  } else if (settings_->value(kFormatKey, kFormat).toInt() > kFormat) {
+  } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() > kFormat) {
     qWarning("cet-calculator: the settings in %s come from a newer version; starting without them",
              qPrintable(settings_->fileName()));
+  } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() < kFormat) {
+    keepCountsByRow();
   }
+}
+
+void SavedState::keepCountsByRow() {
+  for (const Paper* paper : allPapers()) {
+    const QString listKey = countsKey(*paper);
+    if (!settings_->contains(listKey)) continue;
+    const QStringList kept = settings_->value(listKey).toStringList();
+    settings_->remove(listKey);
+    const bool whole = std::all_of(kept.begin(), kept.end(), [](const QString& count) {
+      return parseWholeNumber16(count.toStdU16String()).has_value();
+    });
+    // By position only a list of exactly the paper's rows can be placed.
+    if (!whole || kept.size() != static_cast<qsizetype>(paper->rows.size())) {
+      qWarning("cet-calculator: the counts kept for %s cannot be read; it opens at full marks",
+               paper->id.data());
+      continue;
+    }
+    for (std::size_t row = 0; row < paper->rows.size(); ++row) {
+      settings_->setValue(countKey(*paper, row), kept[static_cast<qsizetype>(row)].trimmed());
+    }
+  }
+  settings_->setValue(kFormatKey, kFormat);
 }
 
 std::unique_ptr<SavedState> SavedState::forUser() {
@@ -53,7 +85,7 @@ std::unique_ptr<SavedState> SavedState::forUser() {
 }
 
 bool SavedState::readable() const {
-  return settings_->value(kFormatKey, kFormat).toInt() <= kFormat;
+  return settings_->value(kFormatKey, kFormatByPosition).toInt() <= kFormat;
 }
 
 const Paper& SavedState::paperUsedLast() const {
@@ -74,35 +106,42 @@ void SavedState::rememberPaper(const Paper& paper) {
 bool SavedState::keepsCounts(const Paper& paper) { return paper.keepsEntries; }
 
 std::optional<std::vector<std::u16string>> SavedState::counts(const Paper& paper) const {
-  if (!keepsCounts(paper) || !readable() || !settings_->contains(countsKey(paper))) return {};
-  const QStringList kept = settings_->value(countsKey(paper)).toStringList();
+  if (!keepsCounts(paper) || !readable()) return {};
+  // A row kept under no id (one the paper gained since) stays at full marks.
   std::vector<std::u16string> counts;
-  for (const QString& count : kept) {
-    if (!parseWholeNumber16(count.toStdU16String())) break;
-    counts.push_back(count.trimmed().toStdU16String());
-  }
-  if (counts.size() != paper.rows.size() || kept.size() != static_cast<qsizetype>(counts.size())) {
-    qWarning("cet-calculator: the counts kept for %s cannot be read; it opens at full marks",
-             paper.id.data());
-    return {};
-  }
-  for (std::size_t row = 0; row < counts.size(); ++row) {
-    const std::int16_t count = *parseWholeNumber16(counts[row]);
-    if (count < 0 || count > paper.rows[row].form.rule.maximum) {
-      qWarning("cet-calculator: counts kept for %s lie outside their rows; they are brought within",
-               paper.id.data());
-      break;
+  bool any = false, unreadable = false, outside = false;
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    const std::int16_t maximum = paper.rows[row].form.rule.maximum;
+    counts.push_back(formatWholeNumber(maximum));
+    const QVariant kept = settings_->value(countKey(paper, row));
+    if (!kept.isValid()) continue;
+    const auto count = parseWholeNumber16(kept.toString().toStdU16String());
+    if (!count) {
+      unreadable = true;
+      continue;
     }
+    any = true;
+    outside = outside || *count < 0 || *count > maximum;
+    counts.back() = formatWholeNumber(*count);
   }
+  if (unreadable) {
+    qWarning("cet-calculator: counts kept for %s cannot be read; those rows open at full marks",
+             paper.id.data());
+  }
+  if (outside) {
+    qWarning("cet-calculator: counts kept for %s lie outside their rows; they are brought within",
+             paper.id.data());
+  }
+  if (!any) return {};
   return counts;
 }
 
 void SavedState::rememberCounts(const Paper& paper, const SheetState& state) {
   if (!keepsCounts(paper) || !readable()) return;
-  QStringList counts;
-  for (const std::u16string& count : state.counts) counts << QString::fromStdU16String(count);
   settings_->setValue(kFormatKey, kFormat);
-  settings_->setValue(countsKey(paper), counts);
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    settings_->setValue(countKey(paper, row), QString::fromStdU16String(state.counts[row]));
+  }
 }
 
 std::optional<double> SavedState::zoom() const {
