@@ -38,7 +38,7 @@ inline constexpr std::int16_t kFullTotal = 710;
 
 struct PaperSection {
   Section section;
-  std::u16string_view name;        // as column A prints it, one character a line
+  std::u16string_view name;        // as the table prints it, one character a line
   std::u16string_view printedRaw;  // the subtotal line's raw maximum
   SectionScale scale;
 };
@@ -53,10 +53,10 @@ struct CountRule {
 // A row as the table prints it and as it is counted. The printed figures are
 // the paper's own and need not agree with the scoring weights.
 struct RowForm {
-  std::u16string_view questionType;   // column B; may be empty
-  std::u16string_view printedPoints;  // column C
-  std::u16string_view printedItems;   // column D
-  std::u16string_view printedTotal;   // column E
+  std::u16string_view questionType;   // may be empty
+  std::u16string_view printedPoints;  // as the table prints them
+  std::u16string_view printedItems;
+  std::u16string_view printedTotal;  // the row's raw maximum
   CountRule rule;
 };
 

@@ -97,18 +97,18 @@ TEST_P(Contrast, EveryTextReachesAA) {
   const ui::TableGeometry table(paper);
   using namespace ui::table;
   regions.emplace_back("title", QRect(QPoint(1, 1), QPoint(table.titleRight(), kTitleBottom)));
-  for (std::size_t column = ui::kColumnB; column < ui::kColumns.size(); ++column) {
+  for (std::size_t column = ui::kQuestionTypeColumn; column < ui::kColumns.size(); ++column) {
     regions.emplace_back(QStringLiteral("head %1").arg(column),
                          ui::kColumns[column].cell(kHeaderTop, kHeaderShadeTop - 1));
   }
   for (int line = 1; line <= paper.lineCount(); ++line) {
-    for (std::size_t column = ui::kColumnA; column <= ui::kColumnE; ++column) {
+    for (std::size_t column = ui::kSectionColumn; column <= ui::kRowTotalColumn; ++column) {
       regions.emplace_back(QStringLiteral("line %1 column %2").arg(line).arg(column),
                            ui::kColumns[column].cell(table.lineTop(line), table.lineBottom(line)));
     }
   }
   regions.emplace_back("legend", table.legend());
-  for (std::size_t column : {ui::kColumnD, ui::kColumnE}) {
+  for (std::size_t column : {ui::kItemsColumn, ui::kRowTotalColumn}) {
     regions.emplace_back(QStringLiteral("footer column %1").arg(column),
                          ui::kColumns[column].cell(table.footerTop(), table.footerBottom()));
   }
@@ -209,7 +209,7 @@ std::vector<ZoomedText> zoomedTexts(const ui::SheetView& table, qreal zoom) {
   const ui::TableGeometry geometry(paper);
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
     const int firstLine = section == 0 ? 1 : paper.subtotalLine(section - 1) + 1;
-    const QRect cell = ui::kColumns[ui::kColumnA].cell(
+    const QRect cell = ui::kColumns[ui::kSectionColumn].cell(
         geometry.lineTop(firstLine), geometry.lineBottom(paper.subtotalLine(section)));
     texts.push_back({QString::fromStdU16String(std::u16string(paper.sections[section].name)),
                      ui::zoom::scaled(cell, zoom), qRgb(0, 0, 0), false});

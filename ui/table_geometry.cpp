@@ -5,6 +5,7 @@
 
 #include "calc/paper.h"
 #include "calc/papers.h"
+#include "ui/pictures.h"
 #include "ui/table_style.h"
 
 namespace cet::ui {
@@ -64,7 +65,7 @@ int scoreNudge(const Paper& paper, std::size_t section) {
 
 QRect TableGeometry::countBox(std::size_t row) const {
   const int top = lineTop(paper_.rowLine(row)) + table::kCountBoxInset + rowNudge(paper_, row);
-  return QRect(QPoint(kColumns[kColumnF].left + table::kCountBoxInColumn, top),
+  return QRect(QPoint(kColumns[kRightColumn].left + table::kCountBoxInColumn, top),
                table::kCountBoxSize);
 }
 
@@ -75,40 +76,41 @@ QRect TableGeometry::spinner(std::size_t row) const {
 
 QRect TableGeometry::hint(std::size_t row) const {
   const int line = paper_.rowLine(row);
-  return QRect(QPoint(kColumns[kColumnD].left, lineTop(line)),
-               QPoint(kColumns[kColumnE].right, lineBottom(line)));
+  return QRect(QPoint(kColumns[kItemsColumn].left, lineTop(line)),
+               QPoint(kColumns[kRowTotalColumn].right, lineBottom(line)));
 }
 
 QPoint TableGeometry::wrongCount(std::size_t row) const {
   const int inColumn =
       paper_.rows[row].selfEstimated ? table::kSelfEstimatedInColumn : table::kWrongCountInColumn;
-  return {kColumns[kColumnG].left + inColumn, countBox(row).top() + table::kLabelInset};
+  return {kColumns[kWrongColumn].left + inColumn, countBox(row).top() + table::kLabelInset};
 }
 
 QPoint TableGeometry::sectionScore(std::size_t section) const {
-  return {kColumns[kColumnF].left + table::kCountBoxInColumn,
+  return {kColumns[kRightColumn].left + table::kCountBoxInColumn,
           lineTop(paper_.subtotalLine(section)) + table::kSectionScoreInset +
               scoreNudge(paper_, section)};
 }
 
 QPoint TableGeometry::totalCaption() const {
-  return QPoint(kColumns[kColumnF].left, footerTop()) + table::kTotalCaptionInFooter;
+  return QPoint(kColumns[kRightColumn].left, footerTop()) + table::kTotalCaptionInFooter;
 }
 
 QPoint TableGeometry::total() const {
-  return QPoint(kColumns[kColumnG].left, footerTop()) + table::kTotalInFooter;
+  return QPoint(kColumns[kWrongColumn].left, footerTop()) + table::kTotalInFooter;
 }
 
 QRect TableGeometry::restoreButton() const {
-  return table::kRestoreInBand.translated(kColumns[kColumnG].left, bandTop());
+  return QRect(table::kRestoreInBand + QPoint(kColumns[kWrongColumn].left, bandTop()),
+               kRestoreFaceSize);
 }
 
 QPoint TableGeometry::combinedFigure() const {
-  return QPoint(kColumns[kColumnA].left, bandTop()) + table::kCombinedInBand;
+  return QPoint(kColumns[kSectionColumn].left, bandTop()) + table::kCombinedInBand;
 }
 
 QPoint TableGeometry::verdict() const {
-  return QPoint(kColumns[kColumnC].left, bandTop()) + table::kVerdictInBand;
+  return QPoint(kColumns[kPointsColumn].left, bandTop()) + table::kVerdictInBand;
 }
 
 bool TableGeometry::bandHoldsReport() const {
@@ -132,12 +134,12 @@ QRect TableGeometry::paperButton(std::size_t place, std::size_t count) {
 }
 
 QRect TableGeometry::taskBox(int line) const {
-  return table::kTaskBoxInLine.translated(kColumns[kColumnB].left + table::kTaskBoxInColumn,
-                                          lineTop(line));
+  return table::kTaskBoxInLine.translated(
+      kColumns[kQuestionTypeColumn].left + table::kTaskBoxInColumn, lineTop(line));
 }
 
 QRect TableGeometry::taskOverlay(int line) const {
-  return QRect(QPoint(kColumns[kColumnC].left, lineTop(line)), table::kTaskOverlaySize);
+  return QRect(QPoint(kColumns[kPointsColumn].left, lineTop(line)), table::kTaskOverlaySize);
 }
 
 }  // namespace cet::ui
