@@ -52,6 +52,34 @@ std::int16_t readCountText(std::u16string_view text) {
   return static_cast<std::int16_t>(value);
 }
 
+std::optional<std::int16_t> soleWholeNumber(std::u16string_view text) {
+  std::optional<std::int16_t> found;
+  for (std::size_t position = 0; position < text.size();) {
+    const char16_t c = foldFullWidth(text[position]);
+    if (c < u'0' || c > u'9') {
+      ++position;
+      continue;
+    }
+    if (found) return std::nullopt;  // a second number
+    std::size_t start = position;
+    if (start > 0) {
+      const char16_t sign = foldFullWidth(text[start - 1]);
+      if (sign == u'-' || sign == u'+') --start;
+    }
+    while (position < text.size()) {
+      const char16_t digit = foldFullWidth(text[position]);
+      if (digit < u'0' || digit > u'9') break;
+      ++position;
+    }
+    found = readCountText(text.substr(start, position - start));
+  }
+  return found;
+}
+
+std::u16string maximumHint(CountLimit limit) {
+  return u"最多 " + formatWholeNumber(limit.maximum) + (limit.selfEstimated ? u" 分" : u" 题");
+}
+
 std::int16_t clampCount(std::int16_t count, CountLimit limit) {
   if (count >= 1 && count <= limit.maximum) return count;
   return count > limit.maximum ? limit.maximum : std::int16_t{0};

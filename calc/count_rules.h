@@ -26,6 +26,11 @@ char16_t filterCountKey(char16_t code);
 // the nearest 16-bit bound; text that does not open with a number reads 0.
 std::int16_t readCountText(std::u16string_view text);
 
+// The one whole number a pasted text holds, with a sign just before it:
+// "答对6题" holds 6, "６题" 6, " -3 " -3, while "6/8" and "7.5" hold two numbers
+// and "abc" none, which give nothing. Saturates at the 16-bit bounds.
+std::optional<std::int16_t> soleWholeNumber(std::u16string_view text);
+
 // What bounds a row's count, and how its label shows what was missed.
 struct CountLimit {
   std::int16_t maximum = 0;
@@ -51,6 +56,11 @@ NormalizedCount normalizeCountText(std::u16string_view text, CountLimit limit);
 // The spinner's steps: the count one up or down, never past the bounds.
 std::int16_t stepCountUp(CountLimit limit, std::int16_t count);
 std::int16_t stepCountDown(CountLimit limit, std::int16_t count);
+
+// The hint by a box whose entry went past its row's maximum: "最多 8 题", or
+// "最多 15 分" on a self-estimated row; and by one given text with no count.
+std::u16string maximumHint(CountLimit limit);
+inline constexpr std::u16string_view kPasteOneNumberHint = u"请粘贴一个数字";
 
 // What a row's label shows at full marks: "0", or "(自估分)".
 std::u16string_view fullMarksWrongCountText(const PaperRow& row);

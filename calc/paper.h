@@ -76,10 +76,18 @@ struct CombinedFigure {
   std::span<const Section> sections;
 };
 
+// How a paper's window looks and takes typing, where the 2006 window and
+// today's papers differ. The original keeps the 2006 window's colours and its
+// rule for typed digits: a count typed past its row's maximum is clamped
+// ("89" becomes "8"). Today's look reaches AA contrast and refuses such a
+// digit, so that nothing typed turns into a number the candidate did not type.
+enum class Look { Original, Today };
+
 struct Paper {
   std::string_view id;                     // as the command line names it
   std::u16string_view menuName;            // as the paper menu lists it
   std::u16string_view band;                // 六级 or 四级
+  std::u16string_view shortName;           // as a switch to it is named: 四级
   std::u16string_view caption;             // the window's title bar
   std::u16string_view title;               // the table's title band
   std::span<const PaperSection> sections;  // the order the total adds them in
@@ -91,6 +99,7 @@ struct Paper {
   // combined figure, and the line the total is measured against (425).
   std::optional<CombinedFigure> combined = {};
   std::optional<std::int16_t> verdictLine = {};
+  Look look = Look::Today;
 
   std::size_t sectionIndex(Section section) const;
   // The table line of each row (1-based), every section closed by its

@@ -42,6 +42,25 @@ std::optional<CountLimit> ScoreSheet::limitFor(std::size_t row) const {
   return std::nullopt;
 }
 
+Entry ScoreSheet::typed(std::size_t row, std::u16string_view text) const {
+  const auto limit = limitFor(row);
+  if (!limit) return {Entry::Outcome::Free, std::u16string(text), {}};
+  if (readCountText(text) <= limit->maximum)
+    return {Entry::Outcome::Taken, std::u16string(text), {}};
+  if (paper_->look == Look::Today) return {Entry::Outcome::Refused, {}, maximumHint(*limit)};
+  return {Entry::Outcome::Clamped, std::u16string(text), maximumHint(*limit)};
+}
+
+Entry ScoreSheet::pasted(std::size_t row, std::u16string_view pasted) const {
+  const auto limit = limitFor(row);
+  if (!limit) return {Entry::Outcome::Free, std::u16string(pasted), {}};
+  const auto number = soleWholeNumber(pasted);
+  if (!number) return {Entry::Outcome::NotANumber, {}, std::u16string(kPasteOneNumberHint)};
+  const std::u16string text = formatWholeNumber(clampCount(*number, *limit));
+  if (*number > limit->maximum) return {Entry::Outcome::Clamped, text, maximumHint(*limit)};
+  return {Entry::Outcome::Taken, text, {}};
+}
+
 template <typename Operation>
 SheetChanges ScoreSheet::record(Operation operation) {
   changes_ = SheetChanges(paper_->rows.size());

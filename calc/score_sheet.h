@@ -19,6 +19,21 @@
 
 namespace cet {
 
+// What a row's box does with text about to enter it: a typed edit (the box's
+// text as the key would leave it) or a paste (the pasted text alone).
+struct Entry {
+  enum class Outcome {
+    Free,        // no rule applies to the row: the box takes the text as it is
+    Taken,       // the box holds `text`
+    Clamped,     // the box holds `text`, which says the maximum: the hint shows
+    Refused,     // the box keeps its count; the hint says the maximum
+    NotANumber,  // a paste with no number or more than one: the box keeps its count
+  };
+  Outcome outcome = Outcome::Free;
+  std::u16string text;
+  std::u16string hint;  // what to show by the box; empty: nothing
+};
+
 class ScoreSheet {
  public:
   // At full marks, under the first task form where the paper has a task box.
@@ -38,6 +53,14 @@ class ScoreSheet {
   // How a row is counted now; nothing for the task's row while no task applies.
   std::optional<CountRule> ruleFor(std::size_t row) const;
   std::optional<CountLimit> limitFor(std::size_t row) const;
+
+  // Whether a typed edit that would leave `text` in the row's box goes in.
+  // Today's papers refuse a count past the row's maximum; the original
+  // clamps it, saying so.
+  Entry typed(std::size_t row, std::u16string_view text) const;
+  // What a paste of `pasted` into the row's box leaves there: the one whole
+  // number it holds, clamped to the row, in place of the count.
+  Entry pasted(std::size_t row, std::u16string_view pasted) const;
 
   // A count box's text was edited to `text`: normalise it against the row's
   // rule in force, then rescore the row's section. The task's row under no

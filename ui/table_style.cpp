@@ -156,7 +156,7 @@ const TableLook& lookOf(const Paper& paper) {
       .countBoxPixels = kLabelFontPixels,
       .clickSelectsCount = true,
   };
-  return &paper == &defaultPaper() ? original : today;
+  return paper.look == Look::Original ? original : today;
 }
 
 }  // namespace cet::ui

@@ -1,0 +1,71 @@
+#include "calc/sheet_history.h"
+
+namespace cet {
+namespace {
+
+// Enough to take back a whole sitting's entries; the oldest steps go first.
+constexpr std::size_t kMostSteps = 500;
+
+bool isTyping(SheetChange::Kind kind) {
+  return kind == SheetChange::Kind::Edit || kind == SheetChange::Kind::TaskEdit;
+}
+
+}  // namespace
+
+void SheetHistory::record(SheetChange change, const Shown& before, const Shown& after) {
+  if (before == after) return;
+  undone_.clear();
+  if (typing_ && isTyping(change.kind) && !done_.empty() && done_.back().change == change) {
+    done_.back().after = after;
+    return;
+  }
+  done_.push_back({change, before, after});
+  if (done_.size() > kMostSteps) done_.erase(done_.begin());
+  typing_ = isTyping(change.kind);
+}
+
+std::optional<Shown> SheetHistory::undo() {
+  if (done_.empty()) return std::nullopt;
+  undone_.push_back(std::move(done_.back()));
+  done_.pop_back();
+  typing_ = false;
+  return undone_.back().before;
+}
+
+std::optional<Shown> SheetHistory::redo() {
+  if (undone_.empty()) return std::nullopt;
+  done_.push_back(std::move(undone_.back()));
+  undone_.pop_back();
+  typing_ = false;
+  return done_.back().after;
+}
+
+std::u16string SheetHistory::undoCaption() const { return caption(u"撤销", done_); }
+std::u16string SheetHistory::redoCaption() const { return caption(u"重做", undone_); }
+
+std::u16string SheetHistory::caption(std::u16string_view verb, const std::vector<Step>& steps) {
+  std::u16string text(verb);
+  if (steps.empty()) return text;
+  const Step& step = steps.back();
+  const SheetState& before = step.before.state;
+  const SheetState& after = step.after.state;
+  switch (step.change.kind) {
+    case SheetChange::Kind::Edit:
+    case SheetChange::Kind::Step: {
+      const std::size_t row = step.change.row;
+      return text + u" " + std::u16string(step.after.paper->rows[row].spokenTitle()) + u" " +
+             before.counts[row] + u"→" + after.counts[row];
+    }
+    case SheetChange::Kind::TaskEdit:
+      return text + u" 题型 " + before.task + u"→" + after.task;
+    case SheetChange::Kind::TaskPick:
+      return text + u"选择" + after.task;
+    case SheetChange::Kind::Restore:
+      return text + u"恢复";
+    case SheetChange::Kind::Switch:
+      return text + u"切换到" + std::u16string(step.after.paper->shortName);
+  }
+  return text;
+}
+
+}  // namespace cet
