@@ -1,0 +1,32 @@
+// Screenshots of the built page at a phone's, a small phone's and a desktop's
+// size, light and dark: scripts/web --grab DIR.
+import { argv } from 'node:process';
+import { join } from 'node:path';
+import { PHONE, launch, openPage, serve } from './tests/support.mjs';
+
+const folder = argv[2] ?? '/tmp';
+const sizes = {
+  '390': PHONE,
+  '320': { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  '1280': { width: 1280, height: 800, deviceScaleFactor: 1 },
+};
+const server = await serve();
+const browser = await launch();
+try {
+  for (const [name, viewport] of Object.entries(sizes)) {
+    for (const scheme of ['light', 'dark']) {
+      const page = await browser.newPage();
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      await page.setViewport(viewport);
+      await page.goto(server.url);
+      await page.waitForFunction(() => window.cetPage, { polling: 20 });
+      const file = join(folder, `web-${name}-${scheme}.png`);
+      await page.screenshot({ path: file, fullPage: argv[3] === 'full' });
+      console.log(file);
+      await page.close();
+    }
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}
