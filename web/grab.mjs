@@ -2,12 +2,12 @@
 // size, light and dark: scripts/web --grab DIR.
 import { argv } from 'node:process';
 import { join } from 'node:path';
-import { PHONE, launch, openPage, serve } from './tests/support.mjs';
+import { PHONE, SMALL_PHONE, launch, serve } from './tests/support.mjs';
 
 const folder = argv[2] ?? '/tmp';
 const sizes = {
   '390': PHONE,
-  '320': { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  '320': SMALL_PHONE,
   '1280': { width: 1280, height: 800, deviceScaleFactor: 1 },
 };
 const server = await serve();

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, beforeEach, describe, test } from 'node:test';
-import { PHONE, firstResult, launch, serve } from './support.mjs';
+import { PHONE, SMALL_PHONE, firstResult, launch, serve } from './support.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -188,8 +188,18 @@ describe('typing and pasting', () => {
     assert.equal(await page.$eval('#redo', (button) => button.title), '重做恢复');
   });
 
-  test('a tap on the last row reaches the last row', async () => {
-    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  test('at the page\'s end the bar covers nothing: a tap on the last row reaches it', async () => {
+    // What a tap at the centre of each of the last controls would hit, on a
+    // small phone (where the bar is highest) and this one.
+    for (const viewport of [SMALL_PHONE, PHONE]) {
+      await page.setViewport(viewport);
+      await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+      const hit = await page.evaluate(() => ['count-7', 'restore', 'copy', 'picture'].map((id) => {
+        const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
+        return document.elementFromPoint(left + width / 2, top + height / 2)?.id;
+      }));
+      assert.deepEqual(hit, ['count-7', 'restore', 'copy', 'picture'], `${viewport.width} px`);
+    }
     const last = box(7);
     await page.tap(last);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'count-7');
@@ -225,7 +235,7 @@ test('a reload keeps each paper\'s entries and the paper shown', async () => {
 describe('every paper at 320 px and in both schemes', () => {
   for (const paperId of ['cet6', 'cet4', 'cet6-2006']) {
     test(paperId, async () => {
-      await fresh(paperId, { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+      await fresh(paperId, SMALL_PHONE);
       const layout = await page.evaluate(() => {
         const small = [...document.querySelectorAll('button, input:not(.sr-only), select, .papers label')]
           .map((control) => control.getBoundingClientRect())

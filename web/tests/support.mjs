@@ -62,6 +62,7 @@ export async function launch() {
 }
 
 export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const SMALL_PHONE = { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 // A page at the phone's size, opened at `url`, with its first result shown.
 export async function openPage(browser, url, viewport = PHONE) {
