@@ -9,12 +9,12 @@ const HINT_MS = 2000;
 
 async function loadCore() {
   // The module imports a few WASI calls (files it never opens); none is used.
-  const response = fetch('core.wasm');
   let module;
   try {
-    module = await WebAssembly.compileStreaming(response);
+    module = await self.cetCore; // begun in the page's head
   } catch {
-    module = await WebAssembly.compile(await (await response).clone().arrayBuffer());
+    // A host that serves the module as another type than application/wasm.
+    module = await WebAssembly.compile(await (await fetch('core.wasm')).arrayBuffer());
   }
   const imports = {};
   for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
@@ -107,14 +107,15 @@ class Page {
     let first = 0;
     this.papers.forEach((paper, index) => {
       const sheet = kept.sheets[paper.id];
-      this.core.open(index, false);
       if (sheet && Array.isArray(sheet.counts)) {
+        this.core.open(index, false);
         this.core.enterKept(String(sheet.task ?? ''), sheet.counts.map(String));
       }
       if (paper.id === kept.paper) first = index;
     });
     this.buildPaperSwitch();
-    this.show(this.core.open(first, false), true);
+    const sheet = this.core.open(first, false);
+    this.show(sheet, true);
     document.addEventListener('keydown', (event) => this.shortcut(event));
   }
 
@@ -417,14 +418,13 @@ function drawReport(report) {
 // ---- Start ------------------------------------------------------------------
 
 async function start() {
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-  }
   const core = await loadCore();
   const page = new Page(core, core.papers());
   page.start();
   performance.mark('cet-first-result');
   window.cetPage = page; // for the browser tests
+  // Once the result shows: keeping the files for the next visit can wait.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
 // The bar is fixed: the page keeps room under the last row for it.
