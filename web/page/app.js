@@ -156,7 +156,7 @@ class Page {
 
   buildRow(paper, row, index) {
     const id = `count-${index}`;
-    const title = element('span', { class: 'title' }, row.type || row.title);
+    const title = element('span', { class: 'title' }, row.title);
     const meta = element('span', { id: `meta-${index}` });
     const wrong = element('span', { class: 'wrong', id: `wrong-${index}` });
     const label = element('label', { for: id, class: 'row-label' }, title,

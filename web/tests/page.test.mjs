@@ -232,6 +232,19 @@ test('a reload keeps each paper\'s entries and the paper shown', async () => {
   assert.deepEqual([await value(0), await value(1)], ['3', '4']);
 });
 
+test('the picture of the result is drawn at the screen\'s pixel ratio', async () => {
+  await fresh('cet6');
+  const picture = await page.evaluate(() => {
+    const canvas = drawReport(window.cetPage.sheet.report);
+    // The total's red where the total is written, on white.
+    const total = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let red = 0;
+    for (let i = 0; i < total.length; i += 4) if (total[i] > 120 && total[i + 1] < 40) red += 1;
+    return { width: canvas.width, ratio: window.devicePixelRatio, red: red > 0 };
+  });
+  assert.deepEqual(picture, { width: 360 * 3, ratio: 3, red: true });
+});
+
 describe('every paper at 320 px and in both schemes', () => {
   for (const paperId of ['cet6', 'cet4', 'cet6-2006']) {
     test(paperId, async () => {
@@ -244,6 +257,13 @@ describe('every paper at 320 px and in both schemes', () => {
                  small: small.length };
       });
       assert.deepEqual(layout, { overflow: 0, small: 0 });
+      // At 200 % text the rows wrap rather than scroll sideways.
+      assert.equal(await page.evaluate(() => {
+        document.documentElement.style.fontSize = '200%';
+        const overflow = document.documentElement.scrollWidth - document.documentElement.clientWidth;
+        document.documentElement.style.fontSize = '';
+        return overflow;
+      }), 0, 'at 200 % text');
       await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
       for (const scheme of ['light', 'dark']) {
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
