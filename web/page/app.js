@@ -367,7 +367,7 @@ function drawReport(report) {
   g.fillStyle = '#ffffff';
   g.fillRect(0, 0, width, height);
   const font = (size, bold) =>
-    `${bold ? 'bold ' : ''}${size}px system-ui, "PingFang SC", "Noto Sans CJK SC", sans-serif`;
+    `${bold ? 'bold ' : ''}${size}px ${getComputedStyle(document.documentElement).fontFamily}`;
   let y = 36;
   g.fillStyle = '#0b4f9c';
   g.font = font(19, true);
@@ -426,11 +426,6 @@ async function start() {
   // Once the result shows: keeping the files for the next visit can wait.
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 }
-
-// The bar is fixed: the page keeps room under the last row for it.
-new ResizeObserver(([entry]) => {
-  document.documentElement.style.setProperty('--bar', `${Math.ceil(entry.borderBoxSize[0].blockSize)}px`);
-}).observe($('bar'));
 
 start().catch((error) => {
   $('sheet').replaceChildren(element('p', { class: 'note' }, '载入失败，请刷新重试。'));
