@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
 
@@ -227,6 +230,47 @@ TEST_P(Program, AnswersWithoutADisplayInTheUsersLanguage) {
   }
 }
 
+// The program started for a while, with its settings in a folder of the
+// test's and no display but what its command line names, then ended.
+struct Started {
+  bool stillRunning = false;
+  QStringList settingsFiles;
+  QString errors;
+};
+
+Started startFor(const QStringList& arguments, int milliseconds) {
+  QTemporaryDir settings;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(CET_CALCULATOR_PATH), arguments);
+  Started started;
+  started.stillRunning = program.waitForStarted() && !program.waitForFinished(milliseconds);
+  program.kill();
+  program.waitForFinished();
+  started.errors = QString::fromUtf8(program.readAllStandardError());
+  QDirIterator files(settings.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) started.settingsFiles << files.next();
+  return started;
+}
+
+// Qt's own options on the command line reach Qt beside the program's own; a
+// plain start, which opens the original window, keeps nothing.
+TEST(Program, QtsOptionsReachQtAndAPlainStartKeepsNoSettings) {
+  constexpr int kRunningMs = 2000;
+  const Started band4 = startFor({"-platform", "offscreen", "--paper", "cet4"}, kRunningMs);
+  EXPECT_TRUE(band4.stillRunning) << band4.errors.toStdString();
+  const Started plain = startFor({"-platform", "offscreen"}, kRunningMs);
+  EXPECT_TRUE(plain.stillRunning) << plain.errors.toStdString();
+#ifndef Q_OS_WIN  // the registry there
+  EXPECT_EQ(plain.settingsFiles, QStringList()) << plain.errors.toStdString();
+#endif
+}
+
 // The program's file name, as its help names it: cet-calculator.exe on Windows.
 QString programName() { return QFileInfo(QStringLiteral(CET_CALCULATOR_PATH)).fileName(); }
 
@@ -254,6 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         ProgramCase{"Help",
                     {"--help"},
+                    "C.UTF-8",
+                    0,
+                    "Usage: " + programName() + " [options]\n",
+                    {},
+                    false},
+        ProgramCase{"HelpAll",
+                    {"--help-all"},
                     "C.UTF-8",
                     0,
                     "Usage: " + programName() + " [options]\n",

@@ -9,7 +9,6 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QMenu>
-#include <QToolTip>
 
 #include "tests/wheel_event.h"
 #include "tests/window_fixture.h"
@@ -103,44 +102,41 @@ TEST_F(CountBox, UndoAndRedoStepThroughTheShownCounts) {
   EXPECT_EQ(edit->text(), "4");
 }
 
-// The context menu's Undo and Redo are enabled as the box's history allows and
-// do what the keys do; its Paste pastes.
-TEST_F(CountBox, ContextMenuUndoAndRedo) {
+// The box's menu offers the window's undo and redo, named by their step, in
+// place of its own; its Paste pastes as the keys do.
+TEST_F(CountBox, ContextMenuUndoesTheSheetsLastStep) {
   QLineEdit* edit = box("2_1");
   edit->setFocus();
-  // Opens the box's context menu and returns whether the named action is
-  // enabled; triggers it if asked.
-  auto menuAction = [&](const char* name, bool trigger = false) {
+  // Opens the box's context menu and returns the entries' texts; triggers the
+  // one whose text starts with `trigger`, if asked.
+  auto menuEntries = [&](const QString& trigger = {}) {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
                             edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &event);
     auto* menu = edit->findChild<QMenu*>();
-    bool enabled = false;
-    for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
-      if (action->objectName() != QLatin1String(name)) continue;
-      enabled = action->isEnabled();
-      if (trigger) action->trigger();
+    QStringList entries;
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+      entries << action->text();
+      if (!trigger.isEmpty() && action->text().startsWith(trigger) && !chosen) chosen = action;
     }
-    if (menu) menu->close();
+    if (chosen) chosen->trigger();
+    menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return enabled;
+    return entries;
   };
-
-  EXPECT_FALSE(menuAction("edit-undo"));
 
   QApplication::clipboard()->setText("6");
   edit->selectAll();
-  menuAction("edit-paste", true);
-  EXPECT_EQ(edit->text(), "6");
-  EXPECT_TRUE(menuAction("edit-undo"));
-  EXPECT_FALSE(menuAction("edit-redo"));
-
-  menuAction("edit-undo", true);
+  menuEntries(QStringLiteral("&Paste"));
+  ASSERT_EQ(edit->text(), "6");
+  const QStringList entries = menuEntries();
+  EXPECT_TRUE(entries.contains("撤销 快速阅读 10→6(&Z)")) << entries.join(' ').toStdString();
+  EXPECT_FALSE(entries.contains("&Undo\tCtrl+Z")) << "the box's own undo";
+  menuEntries(QStringLiteral("撤销"));
   EXPECT_EQ(edit->text(), "10");
   EXPECT_EQ(text(name::wrongCount(u"2_1")), "0");
-  EXPECT_FALSE(menuAction("edit-undo"));
-  EXPECT_TRUE(menuAction("edit-redo"));
-  menuAction("edit-redo", true);
+  menuEntries(QStringLiteral("重做"));
   EXPECT_EQ(edit->text(), "6");
   EXPECT_EQ(text(name::wrongCount(u"2_1")), "4");
 }
@@ -189,9 +185,8 @@ TEST_F(CountBox, UpDownKeysAndTheWheelStepTheRow) {
   EXPECT_EQ(text(name::kTotal), "677");
 }
 
-// The box's menu names each key once: its own undo and redo, then the
-// window's entries (copy, save, help) but not the window's undo and redo,
-// whose keys reach the box.
+// The box's menu names each key once: its editing entries, then the
+// window's (undo and redo, copy, save, help).
 TEST_F(CountBox, ContextMenuNamesEachKeyOnce) {
   QLineEdit* edit = box("2_1");
   edit->setFocus();
@@ -213,29 +208,55 @@ TEST_F(CountBox, ContextMenuNamesEachKeyOnce) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(keys.count("Ctrl+Z"), 1) << keys.join(' ').toStdString();
   EXPECT_TRUE(keys.contains("Ctrl+Shift+C")) << "the window's entries follow";
-  EXPECT_FALSE(entries.contains("撤销(&Z)")) << entries.join(" ").toStdString();
+  EXPECT_TRUE(entries.contains("撤销(&Z)")) << entries.join(" ").toStdString();
 }
 
-// A digit that would take a count past its row's maximum leaves the box as it
-// was and says why, briefly, by the box; a leading zero that merely vanishes
-// says nothing. A click into the original window's box places the caret.
-TEST_F(CountBox, ADigitPastTheMaximumShowsTheLimit) {
+// Ctrl+Alt is AltGr on Windows keyboards, which types characters: they pass
+// the digit filter like any typed text, so a "€" never reaches the box.
+TEST_F(CountBox, AltGrCharactersAreFilteredLikeTyping) {
+  QLineEdit* edit = box("1_1");
+  edit->setFocus();
+  edit->setCursorPosition(0);
+  QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);  // no text
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_E, QStringLiteral("€"),
+                      Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(edit->text(), "8");
+  QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_5, QStringLiteral("5"),
+                      Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(edit->text(), "8");  // "58" clamped, as typed digits are here
+  EXPECT_EQ(text(name::wrongCount(u"1_1")), "0");
+}
+
+// On the 2006 window a digit that would take a count past its row's maximum
+// clamps it, as that window always did, and says so beside the box; a
+// leading zero that merely vanishes says nothing. The hint says the maximum
+// under the task in force. A click into the original window's box places the
+// caret.
+TEST_F(CountBox, ADigitPastTheMaximumClampsWithAHint) {
   window_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  auto* hint = control<QLabel>(name::kHint);
   QTest::mouseClick(box("1_1"), Qt::LeftButton, {}, QPoint(4, 10));
   EXPECT_FALSE(box("1_1")->hasSelectedText());
   box("1_1")->setCursorPosition(0);
   typeText(box("1_1"), "0");
   EXPECT_EQ(box("1_1")->text(), "8");
-  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_FALSE(hint->isVisible());
 
-  typeBehind("1_3", "7");
-  EXPECT_EQ(box("1_3")->text(), "10");
-  ASSERT_TRUE(QToolTip::isVisible());
-  EXPECT_EQ(QToolTip::text(), "最多 10 题");
+  box("1_1")->selectAll();
+  typeText(box("1_1"), "6");
+  typeBehind("1_1", "5");  // "65" becomes the maximum
+  EXPECT_EQ(box("1_1")->text(), "8");
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), "最多 8 题");
   typeBehind("4_1", "3");
   EXPECT_EQ(box("4_1")->text(), "15");
-  EXPECT_EQ(QToolTip::text(), "最多 15 分");
+  EXPECT_EQ(hint->text(), "最多 15 分");
+
+  pickTask(QStringLiteral("完形填空"));
+  typeBehind("3_1", "5");
+  EXPECT_EQ(box("3_1")->text(), "20");
+  EXPECT_EQ(hint->text(), "最多 20 题");
 }
 
 }  // namespace

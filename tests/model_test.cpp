@@ -64,6 +64,9 @@ struct ModelPaper {
   const char* name;
   const Paper& (*open)();
   std::vector<ModelRow> rows;
+  // Today's papers refuse a typed digit that would take a count past its
+  // row's maximum; the 2006 window clamps the count.
+  bool refusesPastMaximum = true;
 
   // The row the task box governs, or -1 on a paper without one.
   int taskRow() const {
@@ -85,7 +88,8 @@ const ModelPaper kModelPapers[] = {
      cet6Paper2006,
      {Counted("1_1", 8, 1), Counted("1_2", 7, 1), Counted("1_3", 10, 1), Counted("1_4", 8, 0.5),
       Counted("1_5", 3, 2), Counted("2_1", 10, 1), Counted("2_2", 5, 2), Counted("2_3", 10, 1.5),
-      TaskRow("3_1", {10, 1}, {20, 0.5}), Counted("3_2", 5, 1), Estimated("4_1")}},
+      TaskRow("3_1", {10, 1}, {20, 0.5}), Counted("3_2", 5, 1), Estimated("4_1")},
+     false},
     {"Band6Since2016",
      cet6Paper2016,
      {Counted("1_1", 8, 1), Counted("1_2", 7, 1), Counted("1_3", 10, 2), Counted("2_1", 10, 0.5),
@@ -567,6 +571,11 @@ class Harness {
         const bool passes = e.text.at(0).isDigit() && e.text.at(0).unicode() <= '9';
         if (passes) {
           expected = e.kind == Event::Kind::Type ? QString(before).insert(caret, e.text) : e.text;
+          // A count the row does not hold, typed on a paper that refuses it.
+          if (paper_.refusesPastMaximum && model_.hasRule(e.row) &&
+              expected.toInt() > model_.maximum(e.row)) {
+            expected = before;
+          }
         }
         typeText(box, e.text);
         break;

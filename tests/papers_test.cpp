@@ -71,7 +71,7 @@ TEST(Papers, AreFoundByTheirCommandLineNames) {
   EXPECT_EQ(paperById("cet4"), &cet4Paper2016());
   EXPECT_EQ(paperById("CET6"), nullptr);
   EXPECT_EQ(allPapers().front(), &cet6Paper2016());  // today's first in the menu
-  EXPECT_EQ(&defaultPaper(), &cet6Paper2006());     // the original window
+  EXPECT_EQ(&defaultPaper(), &cet6Paper2006());      // the original window
   EXPECT_EQ(&firstRunPaper(), &cet6Paper2016());
 }
 

@@ -224,16 +224,17 @@ TEST_F(PaperWindow, CopiesTheResultAsPlainText) {
             "总分 635（已达 425）\n");
 }
 
-TEST_F(PaperWindow, SavesThePictureAtTheScreensPixelRatio) {
+// Large enough to read when shared to a phone: twice the table's size.
+TEST_F(PaperWindow, SavesThePictureAtTwiceItsSize) {
   open(cet6Paper2016());
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath("result.png");
-  ASSERT_TRUE(window_->savePicture(path));
+  ASSERT_EQ(window_->savePicture(path), QString());
   const QImage saved(path);
-  EXPECT_EQ(saved.size(), QSize(530, 510) * window_->devicePixelRatio());
+  EXPECT_EQ(saved.size(), QSize(530, 510) * std::max(2.0, window_->devicePixelRatioF()));
   EXPECT_EQ(saved.pixelColor(3, 3).name(), "#b4ddfd");
-  EXPECT_FALSE(window_->savePicture(folder.filePath("missing/result.png")));
+  EXPECT_NE(window_->savePicture(folder.filePath("missing/result.png")), QString());
 }
 
 TEST_F(PaperWindow, CtrlSSavesAPngUnderTheTypedNameWithItsSuffix) {
@@ -245,7 +246,7 @@ TEST_F(PaperWindow, CtrlSSavesAPngUnderTheTypedNameWithItsSuffix) {
     EXPECT_EQ(pressCtrlS({typeIntoSaveDialog(folder.filePath(typed))}), QStringList{"QFileDialog"});
     QImageReader picture(folder.filePath(saved));
     EXPECT_EQ(picture.format(), "png");
-    EXPECT_EQ(picture.size(), QSize(530, 600));
+    EXPECT_EQ(picture.size(), QSize(530, 600) * std::max(2.0, window_->devicePixelRatioF()));
   }
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"result.png", "table.png"}));
 }

@@ -142,19 +142,17 @@ struct Paste {
   QString wrongCount;
 };
 
+// A paste takes the one whole number its text holds, clamped to the row; text
+// with no number or more than one leaves the count as it was.
 TEST_F(RowEvents, PastedTextEndsAsACountInRange) {
   // The last is longer than QLineEdit's default limit of 32,767 characters;
   // the box has no limit of its own.
   const Paste pastes[] = {
-      {"1_1", "-3", "0", "8"},
-      {"1_1", "25", "8", "0"},
-      {"1_1", "abc", "0", "8"},
-      {"1_1", "7.5", "7", "1"},
-      {"1_3", "１２", "10", "0"},
-      {"1_3", "  ６ ", "6", "4"},
-      {"1_3", "99999999999", "10", "0"},
-      {"1_3", "", "0", "10"},
-      {"1_1", QString(40000, u'0') + u'5', "5", "3"},
+      {"1_1", "-3", "0", "8"},      {"1_1", "25", "8", "0"},
+      {"1_1", "abc", "8", "0"},     {"1_1", "7.5", "8", "0"},
+      {"1_1", "答对6题", "6", "2"}, {"1_3", "１２", "10", "0"},
+      {"1_3", "  ６ ", "6", "4"},   {"1_3", "99999999999", "10", "0"},
+      {"1_3", "", "10", "0"},       {"1_1", QString(40000, u'0') + u'5', "5", "3"},
   };
   for (const Paste& paste : pastes) {
     SCOPED_TRACE(paste.pasted.left(20).toStdString());
@@ -181,8 +179,8 @@ TEST_F(RowEvents, MegabytePasteEndsInAValidState) {
   QApplication::clipboard()->setText(QString(1 << 20, u'分'));
   box("1_3")->selectAll();
   QTest::keyClick(box("1_3"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(box("1_3")->text(), "0");
-  EXPECT_EQ(text(name::sectionScore(0)), "172.2");  // listening raw 25
+  EXPECT_EQ(box("1_3")->text(), "10");  // no number: refused
+  EXPECT_EQ(text(name::sectionScore(0)), "248.5");
 
   taskBox()->lineEdit()->selectAll();
   QTest::keyClick(taskBox()->lineEdit(), Qt::Key_V, Qt::ControlModifier);

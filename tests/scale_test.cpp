@@ -179,8 +179,9 @@ TEST_F(Scaled, BoldCaptionsAreStruckTwice) {
   }
 }
 
-// Ctrl+S saves the table drawn at the screen's pixel ratio, not enlarged
-// from 100 %: its title band is the one the window shows.
+// Ctrl+S saves the table drawn at twice its size or the screen's pixel ratio,
+// whichever is larger, not enlarged from 100 %: at 200 % its title band is
+// the one the window shows.
 TEST_F(Scaled, CtrlSSavesThePictureAtTheScreensPixelRatio) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -191,7 +192,13 @@ TEST_F(Scaled, CtrlSSavesThePictureAtTheScreensPixelRatio) {
   QTest::keyClick(window_.focusWidget(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(answering.allAnswered()) << answering.seen().join(' ').toStdString();
   const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(saved.size(), window_.size() * scale_);
+  // Drawn at a zoom whose pixels may round up by one at 150 %.
+  const QSize expected = window_.size() * std::max(2.0, scale_);
+  ASSERT_GE(saved.width(), expected.width());
+  ASSERT_LE(saved.width(), expected.width() + 1);
+  ASSERT_GE(saved.height(), expected.height());
+  ASSERT_LE(saved.height(), expected.height() + 1);
+  if (scale_ < 2) return;
   const QRect titleBand(QPoint(0, 0), QSize(window_.width(), 44) * scale_);
   EXPECT_EQ(saved.copy(titleBand), shot_.convertToFormat(QImage::Format_RGB32).copy(titleBand));
 }

@@ -39,6 +39,7 @@ class Zoom : public WindowTest {
     std::map<QString, Seen> seen;
     for (QWidget* child : window_.findChildren<QWidget*>()) {
       if (child->objectName().isEmpty() || child->objectName().startsWith("qt_")) continue;
+      if (!child->isVisibleTo(&window_)) continue;  // placed when shown
       seen[child->objectName()] = {QRect(child->mapTo(&window_, QPoint(0, 0)), child->size()),
                                    child->font().pixelSize()};
     }
@@ -205,14 +206,14 @@ TEST_F(Zoom, TheWindowsEdgeResizesTheTableAtItsAspectRatio) {
   EXPECT_EQ(window_.size(), QSize(530, 600));
 }
 
-TEST_F(Zoom, TheSavedPictureIsTheTableAtItsZoom) {
+TEST_F(Zoom, TheSavedPictureIsTheWholeTableWhateverTheZoom) {
   window_.setZoom(0.75);
   QTemporaryDir folder;
   const QString path = folder.filePath("result.png");
-  ASSERT_TRUE(window_.savePicture(path));
+  ASSERT_EQ(window_.savePicture(path), QString());
   const QImage saved(path);
-  EXPECT_EQ(saved.size(), QSize(398, 450) * window_.devicePixelRatioF());
-  // The whole table, drawn smaller: its footer along the bottom, its frame at the right.
+  EXPECT_EQ(saved.size(), QSize(530, 600) * std::max(2.0, window_.devicePixelRatioF()));
+  // The whole table: its footer along the bottom, its frame at the right.
   EXPECT_EQ(saved.pixelColor(10, saved.height() - 8), ui::colour::kFooter);
   EXPECT_EQ(saved.pixelColor(saved.width() - 1, saved.height() / 2), ui::colour::kGrid);
 }

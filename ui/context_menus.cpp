@@ -1,11 +1,47 @@
 #include "ui/context_menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 #include <algorithm>
 
 namespace cet::ui {
+namespace {
+
+// The name of a standard editing action: Qt names them from 6.5 on; before,
+// it is known by its text, which opens with QLineEdit's own translated caption.
+QString standardActionName(const QAction& action) {
+  if (!action.objectName().isEmpty()) return action.objectName();
+  const struct {
+    const char* caption;
+    const char* name;
+  } kCaptions[] = {{"&Undo", "edit-undo"}, {"&Redo", "edit-redo"}, {"&Paste", "edit-paste"}};
+  for (const auto& known : kCaptions) {
+    if (action.text().startsWith(QCoreApplication::translate("QLineEdit", known.caption))) {
+      return QString::fromLatin1(known.name);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QAction* standardAction(const QMenu* menu, const QString& name) {
+  for (QAction* action : menu->actions()) {
+    if (standardActionName(*action) == name) return action;
+  }
+  return nullptr;
+}
+
+void removeFieldHistory(QMenu* menu) {
+  for (const char* name : {"edit-undo", "edit-redo"}) {
+    if (QAction* own = standardAction(menu, QString::fromLatin1(name))) {
+      menu->removeAction(own);
+      own->deleteLater();
+    }
+  }
+}
 
 void appendEnclosingActions(QMenu* menu, const QWidget* field) {
   for (const QWidget* outer = field->parentWidget(); outer; outer = outer->parentWidget()) {

@@ -19,6 +19,8 @@ inline constexpr const char* kRestore = "Image1";
 // The score report's combined figure and the verdict on today's papers.
 inline constexpr const char* kCombined = "lblCombined";
 inline constexpr const char* kVerdict = "lblVerdict";
+// Why an entry into a count box was refused or changed, for a moment.
+inline constexpr const char* kHint = "lblHint";
 
 inline QString rowId(const Paper& paper, std::size_t row) {
   return QStringLiteral("%1_%2")

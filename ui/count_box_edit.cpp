@@ -7,6 +7,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
 #include <limits>
@@ -14,14 +16,11 @@
 #include "calc/count_rules.h"
 #include "ui/context_menus.h"
 #include "ui/edit_keys.h"
+#include "ui/qt_text.h"
+#include "ui/table_style.h"
 
 namespace cet::ui {
 namespace {
-
-// How many shown counts undo can go back through, and how much text they may
-// hold together (only row 3_1 under no task keeps long texts as shown).
-constexpr std::size_t kHistoryLength = 100;
-constexpr qsizetype kHistoryCharacters = qsizetype{1} << 22;
 
 // A key types its text unless it is Delete (X11 gives it the text "\x7f") or
 // a shortcut. Ctrl+Alt is AltGr on Windows, which does type characters.
@@ -42,37 +41,9 @@ QString passedCharacters(const QString& text) {
   return passed;
 }
 
-// Events by which the user edits the box; the text it shows before one of
-// them starts is a settled count.
-bool isUserInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:  // X11's middle-button paste
-    case QEvent::Wheel:
-    case QEvent::Drop:
-    case QEvent::ContextMenu:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The name of a standard editing action: Qt names them from 6.5 on; before,
-// it is known by its text, which opens with QLineEdit's own translated caption.
-QString standardActionName(const QAction& action) {
-  if (!action.objectName().isEmpty()) return action.objectName();
-  const struct {
-    const char* caption;
-    const char* name;
-  } kCaptions[] = {{"&Undo", "edit-undo"}, {"&Redo", "edit-redo"}, {"&Paste", "edit-paste"}};
-  for (const auto& known : kCaptions) {
-    if (action.text().startsWith(QCoreApplication::translate("QLineEdit", known.caption))) {
-      return QString::fromLatin1(known.name);
-    }
-  }
-  return {};
+bool isDigits(const QString& text) {
+  return !text.isEmpty() &&
+         std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 }  // namespace
@@ -85,7 +56,6 @@ CountBoxEdit::CountBoxEdit(QWidget* parent) : QLineEdit(parent) {
   setInputMethodHints(Qt::ImhDigitsOnly);
   // Whatever is pasted is normalised whole, however long.
   setMaxLength(std::numeric_limits<int>::max());
-  connect(this, &QLineEdit::textChanged, this, &CountBoxEdit::settleLater);
 }
 
 QVariant CountBoxEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -98,27 +68,18 @@ QVariant CountBoxEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant arg
 }
 
 bool CountBoxEdit::event(QEvent* event) {
-  // The box's own history answers every redo key before the window's steps do.
-  if (event->type() == QEvent::ShortcutOverride && isRedoKey(*static_cast<QKeyEvent*>(event))) {
-    event->accept();
+  // Undo and redo are the window's, which steps back through everything the
+  // sheet showed; the box's own text history is not used.
+  if (event->type() == QEvent::ShortcutOverride && isHistoryKey(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
     return true;
   }
-  if (!isUserInput(event->type())) return QLineEdit::event(event);
-  settle();
-  const bool handled = QLineEdit::event(event);
-  settle();  // the edit and the change handling it ran are over
-  return handled;
+  return QLineEdit::event(event);
 }
 
 void CountBoxEdit::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Undo)) {
-    undoCount();
-    event->accept();
-    return;
-  }
-  if (isRedoKey(*event)) {
-    redoCount();
-    event->accept();
+  if (isHistoryKey(*event)) {
+    event->ignore();  // for the window, where no shortcut took it
     return;
   }
   if (event->matches(QKeySequence::Paste)) {
@@ -137,22 +98,27 @@ void CountBoxEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString passed = passedCharacters(event->text());
-  const QString before = text();
-  const QString wouldBe = textTyping(passed);
-  if (passed.isEmpty()) {
-    event->accept();  // refused: the box does not change
-  } else if (passed == event->text()) {
-    QLineEdit::keyPressEvent(event);
-  } else {
+  event->accept();
+  if (passed.isEmpty()) return;  // refused: the box does not change
+  typeChecked(passed, [&] {
+    if (passed == event->text()) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
     QKeyEvent filtered(event->type(), event->key(), event->modifiers(), passed,
                        event->isAutoRepeat(), static_cast<ushort>(passed.size()));
     QLineEdit::keyPressEvent(&filtered);
-    event->setAccepted(filtered.isAccepted());
+  });
+}
+
+void CountBoxEdit::typeChecked(const QString& passed, const std::function<void()>& type) {
+  if (!isDigits(passed) || !rules_.typed) {
+    type();
+    return;
   }
-  // The change handling puts back a count the digits would take past its row.
-  const bool digits = !passed.isEmpty() && std::all_of(passed.begin(), passed.end(),
-                                                       [](QChar c) { return c.isDigit(); });
-  if (digits && text() == before && wouldBe != before) emit digitsRefused(wouldBe);
+  const Entry entry = rules_.typed(textTyping(passed).toStdU16String());
+  if (entry.outcome != Entry::Outcome::Refused) type();
+  if (!entry.hint.empty()) emit hintRequested(toQString(entry.hint));
 }
 
 QString CountBoxEdit::textTyping(const QString& typed) const {
@@ -169,11 +135,13 @@ void CountBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
   // Only an input method that ignores the answer to ImEnabled gets here. It is
   // treated as typing: no composition is shown, and of what it commits only
   // the characters that could have been typed are inserted.
-  QInputMethodEvent typed;
   const QString passed = passedCharacters(event->commitString());
-  if (!passed.isEmpty()) typed.setCommitString(passed);
-  QLineEdit::inputMethodEvent(&typed);
   event->accept();
+  typeChecked(passed, [&] {
+    QInputMethodEvent typed;
+    if (!passed.isEmpty()) typed.setCommitString(passed);
+    QLineEdit::inputMethodEvent(&typed);
+  });
 }
 
 void CountBoxEdit::wheelEvent(QWheelEvent* event) {
@@ -188,57 +156,68 @@ void CountBoxEdit::wheelEvent(QWheelEvent* event) {
 }
 
 void CountBoxEdit::pasteFrom(QClipboard::Mode mode) {
-  // One write of the whole edited text instead of QLineEdit's paste, which
-  // keeps an undo record per pasted character: a megabyte pasted that way
-  // takes nearly twice as long.
-  const QString pasted = QGuiApplication::clipboard()->text(mode);
-  if (pasted.isEmpty() && !hasSelectedText()) return;
-  QString edited = text();
-  if (hasSelectedText()) {
-    edited.replace(selectionStart(), selectionLength(), pasted);
-  } else {
-    edited.insert(cursorPosition(), pasted);
+  paste(QGuiApplication::clipboard()->text(mode));
+}
+
+void CountBoxEdit::paste(const QString& pasted) {
+  const Entry entry = rules_.pasted ? rules_.pasted(pasted.toStdU16String())
+                                    : Entry{Entry::Outcome::Free, pasted.toStdU16String(), {}};
+  switch (entry.outcome) {
+    case Entry::Outcome::Free: {
+      // One write of the whole edited text instead of QLineEdit's paste,
+      // which keeps an undo record per pasted character.
+      if (pasted.isEmpty() && !hasSelectedText()) return;
+      QString edited = text();
+      if (hasSelectedText()) {
+        edited.replace(selectionStart(), selectionLength(), pasted);
+      } else {
+        edited.insert(cursorPosition(), pasted);
+      }
+      setText(edited);
+      break;
+    }
+    case Entry::Outcome::Taken:
+    case Entry::Outcome::Clamped:
+      setText(toQString(entry.text));
+      break;
+    case Entry::Outcome::Refused:
+    case Entry::Outcome::NotANumber:
+      break;
   }
-  setText(edited);
+  if (!entry.hint.empty()) emit hintRequested(toQString(entry.hint));
+}
+
+void CountBoxEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  // The classic style shows the focus by the caret alone.
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  drawFocusRing(painter, rect());
+}
+
+void CountBoxEdit::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  paste(event->mimeData()->text());
+  event->acceptProposedAction();
 }
 
 void CountBoxEdit::step(int steps) {
-  // Each step is a count of its own to undo back to.
-  for (int i = 0; i < steps; ++i) {
-    emit stepUpRequested();
-    settle();
-  }
-  for (int i = 0; i > steps; --i) {
-    emit stepDownRequested();
-    settle();
-  }
+  for (int i = 0; i < steps; ++i) emit stepUpRequested();
+  for (int i = 0; i > steps; --i) emit stepDownRequested();
 }
 
 void CountBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
-  // The standard menu, with Undo and Redo stepping through the shown counts
-  // and Paste pasting as the keys do.
+  // The standard menu, with Paste pasting as the keys do, and the window's
+  // undo and redo in place of the box's own.
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  for (QAction* action : menu->actions()) {
-    const QString name = standardActionName(*action);
-    if (name == QLatin1String("edit-undo")) {
-      action->setEnabled(canUndoCount());
-    } else if (name == QLatin1String("edit-redo")) {
-      action->setEnabled(canRedoCount());
-    } else if (name != QLatin1String("edit-paste")) {
-      continue;
-    }
-    action->setObjectName(name);
-    disconnect(action, &QAction::triggered, nullptr, nullptr);
-    connect(action, &QAction::triggered, this, [this, name] {
-      if (name == QLatin1String("edit-undo")) {
-        undoCount();
-      } else if (name == QLatin1String("edit-redo")) {
-        redoCount();
-      } else {
-        pasteFrom(QClipboard::Clipboard);
-      }
-    });
+  removeFieldHistory(menu);
+  if (QAction* pasteAction = standardAction(menu, QStringLiteral("edit-paste"))) {
+    disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
+    connect(pasteAction, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
   }
   appendEnclosingActions(menu, this);
   menu->popup(event->globalPos());
@@ -262,60 +241,6 @@ void CountBoxEdit::mouseReleaseEvent(QMouseEvent* event) {
 void CountBoxEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   focusedByClick_ = selectsOnClick_ && event->reason() == Qt::MouseFocusReason;
-}
-
-bool CountBoxEdit::canUndoCount() {
-  settle();
-  return current_ > 0;
-}
-
-bool CountBoxEdit::canRedoCount() {
-  settle();
-  return current_ + 1 < shown_.size();
-}
-
-void CountBoxEdit::undoCount() {
-  if (canUndoCount()) showCount(current_ - 1);
-}
-
-void CountBoxEdit::redoCount() {
-  if (canRedoCount()) showCount(current_ + 1);
-}
-
-void CountBoxEdit::showCount(std::size_t index) {
-  current_ = index;
-  // A change like any other: the row's change handling runs inside the write
-  // and normalises the count under the rule now in force.
-  setText(shown_[index]);
-  settle();
-}
-
-void CountBoxEdit::settleLater() {
-  // A write from outside the box (a spinner step, a task pick, a restore) is
-  // settled once its change handling has run, when the event loop next turns.
-  if (settlePending_) return;
-  settlePending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        settlePending_ = false;
-        settle();
-      },
-      Qt::QueuedConnection);
-}
-
-void CountBoxEdit::settle() {
-  const QString shown = text();
-  if (!shown_.empty() && shown_[current_] == shown) return;
-  if (!shown_.empty()) shown_.resize(current_ + 1);
-  shown_.push_back(shown);
-  qsizetype characters = 0;
-  for (const QString& text : shown_) characters += text.size();
-  while (shown_.size() > 1 && (shown_.size() > kHistoryLength || characters > kHistoryCharacters)) {
-    characters -= shown_.front().size();
-    shown_.erase(shown_.begin());
-  }
-  current_ = shown_.size() - 1;
 }
 
 }  // namespace cet::ui

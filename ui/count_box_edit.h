@@ -3,17 +3,19 @@
 // keep their usual effect; what they leave is normalised by the change
 // handling. The box takes no input method and has no length limit of its own.
 //
+// What may enter is the row's to say: a typed digit that the row refuses
+// leaves the box as it was, and a paste puts in the number its text holds.
 // Up and Down (and the mouse wheel, a step a notch) ask for the row's spinner
-// steps. Undo and redo step through the counts the box has shown: each writes
-// an earlier (or later) text into the box, which the change handling then
-// treats like any edit.
+// steps. Undo and redo are the window's: the box keeps no history of its own.
 #pragma once
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QString>
-#include <vector>
+#include <functional>
+#include <string_view>
 
+#include "calc/score_sheet.h"
 #include "ui/spinner.h"
 
 namespace cet::ui {
@@ -32,17 +34,18 @@ class CountBoxEdit : public QLineEdit {
   // digit typed next replaces it.
   void setSelectsOnClick(bool selects) { selectsOnClick_ = selects; }
 
-  bool canUndoCount();
-  bool canRedoCount();
-  void undoCount();
-  void redoCount();
+  // The row's say on a typed edit (the text the key would leave) and on a
+  // pasted text.
+  struct EntryRules {
+    std::function<Entry(std::u16string_view)> typed, pasted;
+  };
+  void setEntryRules(EntryRules rules) { rules_ = std::move(rules); }
 
  signals:
   void stepUpRequested();
   void stepDownRequested();
-  // Digits were typed and the count refused them: the text would have been
-  // `wouldBe`.
-  void digitsRefused(const QString& wouldBe);
+  // Why an entry was refused or changed: "最多 8 题", "请粘贴一个数字".
+  void hintRequested(const QString& hint);
 
  protected:
   bool event(QEvent* event) override;
@@ -52,22 +55,22 @@ class CountBoxEdit : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Adds the box's text to the shown counts unless it is the one last shown.
-  void settle();
-  void settleLater();
-  // Pastes over the selection (or at the caret); the caret ends at the end.
+  // Types `passed` (characters the filter let through) as the key or the
+  // input method would, unless the row refuses what it would leave.
+  void typeChecked(const QString& passed, const std::function<void()>& type);
+  // Pastes as the row says: the number the text holds, in place of the count.
+  void paste(const QString& pasted);
   void pasteFrom(QClipboard::Mode mode);
   // Asks for that many spinner steps, up if positive.
   void step(int steps);
-  void showCount(std::size_t index);
   // The text with `typed` in place of the selection, or at the caret.
   QString textTyping(const QString& typed) const;
 
-  std::vector<QString> shown_;
-  std::size_t current_ = 0;
-  bool settlePending_ = false;
+  EntryRules rules_;
   WheelSteps wheel_;
   bool selectsOnClick_ = false;
   bool focusedByClick_ = false;

@@ -26,4 +26,9 @@ inline bool isRedoKey(const QKeyEvent& event) {
   return redoKeys().contains(pressed);
 }
 
+// The keys of the window's one history, which no text field keeps for itself.
+inline bool isHistoryKey(const QKeyEvent& event) {
+  return event.matches(QKeySequence::Undo) || isRedoKey(event);
+}
+
 }  // namespace cet::ui

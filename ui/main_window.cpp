@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageWriter>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -64,6 +66,10 @@ QPoint keptInside(const QRect& frame, const QRect& available) {
 constexpr QSize kFrameAllowance{16, 48};
 constexpr int kFramedAfterMs = 250;
 
+// The saved picture's pixels to one of the table's at 100 %, at the least.
+constexpr qreal kSavedPictureScale = 2;
+constexpr int kSavedNoticeMs = 4000;
+
 // The icon as 256-colour images with a transparency mask, compiled in:
 // decoding PNG files would wake Qt's image plugins, milliseconds of start-up.
 QIcon windowIcon256Colours() {
@@ -90,6 +96,8 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   setPalette(colours);
   setAutoFillBackground(true);
   createActions();
+  // Typing in a box is one step until the focus leaves it.
+  connect(qApp, &QApplication::focusChanged, this, [this] { history_.endTyping(); });
   if (saved_) preferredZoom_ = saved_->zoom().value_or(1);
   showPaper(paper);
   if (saved_) saved_->rememberPaper(paper);
@@ -115,8 +123,8 @@ void MainWindow::createActions() {
   saveAction_ = new QAction(QStringLiteral("保存图片(&S)…"), this);
   saveAction_->setShortcut(QKeySequence::Save);
   connect(saveAction_, &QAction::triggered, this, &MainWindow::askAndSavePicture);
-  // Outside a text box, Ctrl+Z and the redo keys step through switches and
-  // restores; inside one, the box's own history has them.
+  // Ctrl+Z and the redo keys step through everything the sheet showed,
+  // wherever the focus is: the text fields leave those keys to the window.
   undoAction_ = new QAction(this);
   undoAction_->setShortcut(QKeySequence::Undo);
   connect(undoAction_, &QAction::triggered, this, &MainWindow::undoStep);
@@ -168,43 +176,40 @@ void MainWindow::createActions() {
 
 void MainWindow::setPaper(const Paper& paper) {
   if (&paper == &this->paper()) return;
-  undo_.push_back(snapshot(Snapshot::Step::Switch));
-  redo_.clear();
   showPaper(paper);
   if (saved_) saved_->rememberPaper(paper);
+  recordChange({SheetChange::Kind::Switch});
+}
+
+void MainWindow::restoreFullMarks() { view_->restore(); }
+
+Shown MainWindow::shown() const { return {&paper(), view_->sheet().state()}; }
+
+void MainWindow::recordChange(const SheetChange& change) {
+  const Shown now = shown();
+  history_.record(change, shown_, now);
+  shown_ = now;
+  keepCounts();
   updateStepActions();
 }
 
-void MainWindow::restoreFullMarks() {
-  Snapshot before = snapshot(Snapshot::Step::Restore);
-  view_->restore();
-  if (before.state == view_->sheet().state()) return;  // nothing to undo
-  undo_.push_back(std::move(before));
-  redo_.clear();
-  updateStepActions();
+void MainWindow::undoStep() {
+  if (const auto before = history_.undo()) apply(*before);
 }
 
-MainWindow::Snapshot MainWindow::snapshot(Snapshot::Step step) const {
-  return {step, &paper(), view_->sheet().state()};
+void MainWindow::redoStep() {
+  if (const auto after = history_.redo()) apply(*after);
 }
 
-void MainWindow::undoStep() { stepBetween(undo_, redo_); }
-void MainWindow::redoStep() { stepBetween(redo_, undo_); }
-
-void MainWindow::stepBetween(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
-  if (from.empty()) return;
-  to.push_back(snapshot(from.back().step));
-  apply(from.back());
-  from.pop_back();
-  updateStepActions();
-}
-
-void MainWindow::apply(const Snapshot& shown) {
+void MainWindow::apply(const Shown& shown) {
   if (shown.paper != &paper()) {
     showPaper(*shown.paper);
     if (saved_) saved_->rememberPaper(*shown.paper);
   }
   view_->load(shown.state);
+  shown_ = this->shown();
+  keepCounts();
+  updateStepActions();
 }
 
 void MainWindow::showHelp() {
@@ -217,15 +222,11 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::updateStepActions() {
-  const auto name = [](const std::vector<Snapshot>& steps) {
-    if (steps.empty()) return QString();
-    return steps.back().step == Snapshot::Step::Switch ? QStringLiteral("切换试卷")
-                                                       : QStringLiteral("恢复");
-  };
-  undoAction_->setText(QStringLiteral("撤销%1(&Z)").arg(name(undo_)));
-  undoAction_->setEnabled(!undo_.empty());
-  redoAction_->setText(QStringLiteral("重做%1(&Y)").arg(name(redo_)));
-  redoAction_->setEnabled(!redo_.empty());
+  // The caption may hold an ampersand no more than a count does.
+  undoAction_->setText(toQString(history_.undoCaption()) + QStringLiteral("(&Z)"));
+  undoAction_->setEnabled(history_.canUndo());
+  redoAction_->setText(toQString(history_.redoCaption()) + QStringLiteral("(&Y)"));
+  redoAction_->setEnabled(history_.canRedo());
 }
 
 void MainWindow::showPaper(const Paper& paper) {
@@ -239,7 +240,7 @@ void MainWindow::showPaper(const Paper& paper) {
   } else if (saved_) {
     if (const auto counts = saved_->counts(paper)) view_->enterCounts(*counts);
   }
-  connect(view_, &SheetView::changed, this, &MainWindow::sheetChanged);
+  connect(view_, &SheetView::changed, this, &MainWindow::recordChange);
   connect(view_, &SheetView::restoreRequested, this, &MainWindow::restoreFullMarks);
   connect(view_, &SheetView::paperRequested, this, &MainWindow::setPaper);
   connect(view_, &SheetView::zoomRequested, this, &MainWindow::zoomBySteps);
@@ -262,11 +263,13 @@ void MainWindow::showPaper(const Paper& paper) {
     old->hide();
     old->setParent(nullptr);
     old->deleteLater();
+  } else {
+    shown_ = shown();  // the window's first sheet: nothing before it to undo to
   }
-  sheetChanged();
+  keepCounts();
 }
 
-void MainWindow::sheetChanged() {
+void MainWindow::keepCounts() {
   if (saved_) saved_->rememberCounts(paper(), view_->sheet().state());
 }
 
@@ -286,7 +289,19 @@ QString MainWindow::resultText() const {
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }
 
-bool MainWindow::savePicture(const QString& path) const { return view_->grab().save(path, "PNG"); }
+QString MainWindow::savePicture(const QString& path) const {
+  // A sheet of its own drawn at the picture's scale, as the window would
+  // draw it zoomed: sharp, not enlarged from the screen's pixels.
+  const qreal ratio = devicePixelRatioF();
+  SheetView picture(paper(), view_->sheet().decimalSeparator());
+  picture.setFont(font());
+  picture.setPalette(palette());
+  picture.load(view_->sheet().state());
+  picture.followScale(ratio);
+  picture.setZoom(std::max(kSavedPictureScale, ratio) / ratio);
+  QImageWriter writer(path, "PNG");
+  return writer.write(picture.grab().toImage()) ? QString() : writer.errorString();
+}
 
 void MainWindow::askAndSavePicture() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -300,10 +315,16 @@ void MainWindow::askAndSavePicture() {
   if (path.isEmpty()) return;
   // A name typed without the suffix still gets it, as the filter promises.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  if (!savePicture(path)) {
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("无法保存图片：\n%1").arg(QDir::toNativeSeparators(path)));
+  if (const QString failure = savePicture(path); !failure.isEmpty()) {
+    QMessageBox::warning(
+        this, windowTitle(),
+        QStringLiteral("无法保存图片：\n%1\n\n%2").arg(QDir::toNativeSeparators(path), failure));
+    return;
   }
+  // Where it went, for a few seconds under the table.
+  QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                     QStringLiteral("图片已保存：%1").arg(QDir::toNativeSeparators(path)), this, {},
+                     kSavedNoticeMs);
 }
 
 void MainWindow::setZoom(qreal zoom) {

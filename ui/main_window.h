@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "calc/sheet_history.h"
 #include "calc/sheet_state.h"
 
 class QAction;
@@ -39,14 +40,17 @@ class MainWindow : public QWidget {
   void setPaper(const Paper& paper);
   // Every row back to full marks, keeping the task. One step to undo.
   void restoreFullMarks();
-  // Back to before the last switch or restore, and forth again.
+  // Back to before the last change of what the window shows (an edit, a
+  // step, a task, a restore, a switch), and forth again.
   void undoStep();
   void redoStep();
   // The paper, every row's count and wrong count, the section scores and the
   // total, as plain text to paste into a chat.
   QString resultText() const;
-  // The window's face at the screen's pixel ratio; false when it cannot be written.
-  bool savePicture(const QString& path) const;
+  // The table as it shows now, drawn at twice its size at 100 % or at the
+  // screen's pixel ratio, whichever is larger, to share where 100 % is too
+  // small to read; written as PNG. Empty, or why it could not be written.
+  QString savePicture(const QString& path) const;
 
   // The table at a zoom (1 is 100 %), as large as asked but no larger than
   // its screen holds with the window's frame, the total included. The window
@@ -61,18 +65,13 @@ class MainWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The whole window as one undo step sees it.
-  struct Snapshot {
-    enum class Step { Switch, Restore } step = Step::Switch;
-    const Paper* paper = nullptr;
-    SheetState state;
-  };
-  Snapshot snapshot(Snapshot::Step step) const;
-  // Shows the last snapshot of `from`, keeping what it replaces in `to`.
-  void stepBetween(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
-  void apply(const Snapshot& shown);
+  Shown shown() const;
+  // Shows a paper and its sheet as they were before or after a step.
+  void apply(const Shown& shown);
   void showPaper(const Paper& paper);
-  void sheetChanged();
+  // A change the user made: one step in the history, and kept.
+  void recordChange(const SheetChange& change);
+  void keepCounts();
   void updateStepActions();
   void showHelp();
   void showAbout();
@@ -99,7 +98,8 @@ class MainWindow : public QWidget {
   QAction* redoAction_ = nullptr;
   SavedState* saved_ = nullptr;
   std::map<const Paper*, SheetState> kept_;  // the entries of the papers not shown
-  std::vector<Snapshot> undo_, redo_;
+  SheetHistory history_;
+  Shown shown_;  // what the window showed after the last change recorded
   bool screenWatched_ = false;
   qreal zoom_ = 1;           // shown
   qreal preferredZoom_ = 1;  // asked for, where the screen holds it

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,7 @@
 namespace cet::ui {
 namespace {
 
-constexpr int kLimitShownMs = 2000;  // the cue of a refused digit
+constexpr int kHintShownMs = 2000;
 
 // The classic sunken boxes and arrows, the same on every platform; one style
 // object serves every sheet.
@@ -115,6 +117,7 @@ SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* par
   buildRestoreButton();
   buildRows();
   buildTaskBox();
+  buildHint();
   applyTabOrder();
   connectEvents();
   restore();
@@ -159,21 +162,42 @@ void SheetView::buildPaperSwitch() {
     button->setText(toQString(paper->band));
     button->setCheckable(true);
     button->setChecked(paper == &paper_);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Like a group of option buttons: Tab reaches the paper shown, the arrows
+    // the others.
+    button->setFocusPolicy(paper == &paper_ ? Qt::StrongFocus : Qt::ClickFocus);
+    button->installEventFilter(this);
     letter(button, {kLabelFontPixels, paper == &paper_, Lettering::Kind::Text});
     button->setAccessibleName(QStringLiteral("切换到") + toQString(paper->menuName));
     button->setToolTip(toQString(paper->menuName));
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
                        "QToolButton:checked { background: white; border-color: %3; }"
-                       "QToolButton:focus { border: 2px solid %3; }")
-            .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name()));
+                       "QToolButton:focus { border: 2px solid %4; }")
+            .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name(),
+                 colour::kFocus.name()));
     connect(button, &QToolButton::clicked, this, [this, paper] {
       if (paper != &paper_) emit paperRequested(*paper);
     });
     group->addButton(button);
     paperButtons_.push_back(button);
   }
+}
+
+bool SheetView::eventFilter(QObject* watched, QEvent* event) {
+  // Left and Right on the switch pick the band beside the one shown,
+  // whichever of its buttons has the focus.
+  const auto button = std::find(paperButtons_.begin(), paperButtons_.end(), watched);
+  if (button == paperButtons_.end() || event->type() != QEvent::KeyPress) {
+    return QWidget::eventFilter(watched, event);
+  }
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Left && key != Qt::Key_Right) return QWidget::eventFilter(watched, event);
+  const auto shown = std::find_if(paperButtons_.begin(), paperButtons_.end(),
+                                  [](const QAbstractButton* b) { return b->isChecked(); });
+  const auto next =
+      key == Qt::Key_Right ? shown + 1 : shown - (shown == paperButtons_.begin() ? 0 : 1);
+  if (next != paperButtons_.end() && next != shown) (*next)->click();
+  return true;
 }
 
 bool SheetView::paperSwitchHasFocus() const {
@@ -337,50 +361,79 @@ void SheetView::applyTabOrder() {
 void SheetView::connectEvents() {
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     CountBoxEdit* box = countBoxes_[row];
+    box->setEntryRules(
+        {[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
+         [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
     connect(box, &QLineEdit::textChanged, this, [this, row](const QString& text) {
-      if (!showing_) showChanges(sheet_.countEdited(row, text.toStdU16String()));
+      if (!showing_) {
+        showChanges(sheet_.countEdited(row, text.toStdU16String()),
+                    SheetChange{SheetChange::Kind::Edit, row});
+      }
     });
-    const auto up = [this, row] { showChanges(sheet_.stepUp(row)); };
-    const auto down = [this, row] { showChanges(sheet_.stepDown(row)); };
+    const auto up = [this, row] {
+      showChanges(sheet_.stepUp(row), SheetChange{SheetChange::Kind::Step, row});
+    };
+    const auto down = [this, row] {
+      showChanges(sheet_.stepDown(row), SheetChange{SheetChange::Kind::Step, row});
+    };
     connect(spinners_[row], &Spinner::upClicked, this, up);
     connect(spinners_[row], &Spinner::downClicked, this, down);
     // Up and Down, and the wheel, over a box step its row as its arrows do.
     connect(box, &CountBoxEdit::stepUpRequested, this, up);
     connect(box, &CountBoxEdit::stepDownRequested, this, down);
-    connect(box, &CountBoxEdit::digitsRefused, this,
-            [this, row](const QString& wouldBe) { showLimit(row, wouldBe); });
+    connect(box, &CountBoxEdit::hintRequested, this,
+            [this, row](const QString& hint) { showHint(row, hint); });
   }
   if (taskBox_) {
     // Typed text raises nothing; the sheet keeps it for the next row that reads it.
-    connect(taskBox_, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { sheet_.taskEdited(text.toStdU16String()); });
-    connect(taskBox_, &TaskBox::taskPicked, this, [this] { showChanges(sheet_.taskPicked()); });
+    connect(taskBox_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+      if (showing_) return;
+      sheet_.taskEdited(text.toStdU16String());
+      emit changed({SheetChange::Kind::TaskEdit});
+    });
+    connect(taskBox_, &TaskBox::taskPicked, this,
+            [this] { showChanges(sheet_.taskPicked(), SheetChange{SheetChange::Kind::TaskPick}); });
   }
   connect(restoreButton_, &QAbstractButton::clicked, this, &SheetView::restoreRequested);
 }
 
-void SheetView::showLimit(std::size_t row, const QString& wouldBe) {
-  // Only a count past the row's maximum says why; a leading zero just vanishes.
-  const PaperRow& paperRow = paper_.rows[row];
-  const auto count = parseWholeNumber16(wouldBe.toStdU16String());
-  if (count && *count <= paperRow.form.rule.maximum) return;
-  CountBoxEdit* box = countBoxes_[row];
-  const QString limit =
-      QStringLiteral("最多 %1 %2")
-          .arg(paperRow.form.rule.maximum)
-          .arg(paperRow.selfEstimated ? QStringLiteral("分") : QStringLiteral("题"));
-  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), limit, box, {}, kLimitShownMs);
+void SheetView::buildHint() {
+  hint_ = new QLabel(this);
+  hint_->setObjectName(QString::fromLatin1(name::kHint));
+  hint_->setAlignment(Qt::AlignCenter);
+  hint_->setStyleSheet(
+      QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3; }")
+          .arg(colour::kHintGround.name(), colour::kHintText.name(), colour::kRule.name()));
+  letter(hint_, {kLabelFontPixels, true});
+  hint_->hide();
+  hintTimer_ = new QTimer(this);
+  hintTimer_->setSingleShot(true);
+  hintTimer_->setInterval(kHintShownMs);
+  connect(hintTimer_, &QTimer::timeout, hint_, &QWidget::hide);
 }
 
-void SheetView::restore() { showChanges(sheet_.restore()); }
+void SheetView::showHint(std::size_t row, const QString& hint) {
+  // Over the row's printed items and points, beside its box: it covers none
+  // of the figures the candidate reads.
+  hint_->setText(hint);
+  hint_->setGeometry(zoom::scaled(TableGeometry(paper_).hint(row), zoom_));
+  hint_->setAccessibleName(hint);
+  hint_->raise();
+  hint_->show();
+  hintTimer_->start();
+}
 
-void SheetView::load(const SheetState& kept) { showChanges(sheet_.load(kept)); }
+void SheetView::restore() {
+  showChanges(sheet_.restore(), SheetChange{SheetChange::Kind::Restore});
+}
+
+void SheetView::load(const SheetState& kept) { showChanges(sheet_.load(kept), std::nullopt); }
 
 void SheetView::enterCounts(const std::vector<std::u16string>& counts) {
-  showChanges(sheet_.enterCounts(counts));
+  showChanges(sheet_.enterCounts(counts), std::nullopt);
 }
 
-void SheetView::showChanges(const SheetChanges& changes) {
+void SheetView::showChanges(const SheetChanges& changes, std::optional<SheetChange> change) {
   const SheetState& state = sheet_.state();
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     if (changes.wrongCounts[row])
@@ -412,7 +465,7 @@ void SheetView::showChanges(const SheetChanges& changes) {
       changes.total || std::find(changes.sectionScores.begin(), changes.sectionScores.end(),
                                  true) != changes.sectionScores.end();
   if (scoresChanged) showReport();
-  emit changed();
+  if (change) emit changed(*change);
 }
 
 void SheetView::wheelEvent(QWheelEvent* event) {
@@ -439,6 +492,7 @@ void SheetView::followScale(qreal devicePixelRatio) {
 }
 
 void SheetView::applyScale() {
+  hint_->hide();  // placed for the zoom it was shown at
   setFixedSize(zoom::scaled(TableGeometry(paper_).size(), zoom_));
   tablePicture_->setZoom(zoom_);
   if (taskOverlay_) taskOverlay_->setZoom(zoom_);

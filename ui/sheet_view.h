@@ -6,14 +6,18 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/paper.h"
 #include "calc/score_sheet.h"
+#include "calc/sheet_history.h"
 #include "ui/spinner.h"
 
 class QAbstractButton;
+class QLabel;
+class QTimer;
 
 namespace cet::ui {
 
@@ -54,8 +58,9 @@ class SheetView : public QWidget {
   void followScale(qreal devicePixelRatio);
 
  signals:
-  // After every change of what the sheet shows.
-  void changed();
+  // After every change the user made to what the sheet shows (not after
+  // load or enterCounts, which put back what was shown or kept).
+  void changed(const cet::SheetChange& change);
   // 恢复 was pressed, or another paper picked in the title band.
   void restoreRequested();
   void paperRequested(const cet::Paper& paper);
@@ -64,6 +69,7 @@ class SheetView : public QWidget {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A control's place in the layout at 100 %; a label's size is its caption's.
@@ -100,12 +106,15 @@ class SheetView : public QWidget {
   void buildRestoreButton();
   void buildRows();
   void buildTaskBox();
+  void buildHint();
   void applyTabOrder();
   void connectEvents();
-  // A brief cue by a row's box that refused digits taking it past its maximum.
-  void showLimit(std::size_t row, const QString& wouldBe);
-  // Writes what the sheet changed into the controls.
-  void showChanges(const SheetChanges& changes);
+  // A brief cue on a row's printed cells beside its box: why an entry was
+  // refused or changed ("最多 8 题").
+  void showHint(std::size_t row, const QString& hint);
+  // Writes what the sheet changed into the controls, and says what the user
+  // changed, if anything.
+  void showChanges(const SheetChanges& changes, std::optional<SheetChange> change);
 
   const Paper& paper_;
   std::vector<CountBoxEdit*> countBoxes_;
@@ -125,6 +134,8 @@ class SheetView : public QWidget {
   PictureView* tablePicture_ = nullptr;
   PictureView* taskOverlay_ = nullptr;
   PictureButton* restoreButton_ = nullptr;
+  QLabel* hint_ = nullptr;
+  QTimer* hintTimer_ = nullptr;
 
   ScoreSheet sheet_;
   bool showing_ = false;

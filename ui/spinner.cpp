@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include "ui/table_style.h"
 
 namespace cet::ui {
 namespace {
@@ -34,10 +35,7 @@ class ArrowButton : public QToolButton {
     if (spinner_->zoom() != 1) drawArrow();
     if (!spinner_->hasFocus()) return;
     QPainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(2, 2, -2, -2);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    drawFocusRing(painter, rect());
   }
 
  private:

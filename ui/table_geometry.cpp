@@ -73,6 +73,12 @@ QRect TableGeometry::spinner(std::size_t row) const {
   return QRect(QPoint(box.right() + 1 - table::kSpinnerOverlap, box.top()), table::kSpinnerSize);
 }
 
+QRect TableGeometry::hint(std::size_t row) const {
+  const int line = paper_.rowLine(row);
+  return QRect(QPoint(kColumns[kColumnD].left, lineTop(line)),
+               QPoint(kColumns[kColumnE].right, lineBottom(line)));
+}
+
 QPoint TableGeometry::wrongCount(std::size_t row) const {
   const int inColumn =
       paper_.rows[row].selfEstimated ? table::kSelfEstimatedInColumn : table::kWrongCountInColumn;

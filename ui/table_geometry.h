@@ -96,6 +96,9 @@ class TableGeometry {
 
   QRect countBox(std::size_t row) const;
   QRect spinner(std::size_t row) const;
+  // Cells D and E of a row's line, beside its box: where a hint about its
+  // entry shows.
+  QRect hint(std::size_t row) const;
   QPoint wrongCount(std::size_t row) const;
   QPoint sectionScore(std::size_t section) const;
   QPoint totalCaption() const;

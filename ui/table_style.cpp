@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,17 @@ QFont songFont(int pixelSize, bool bold) {
     if (syntheticBoldIsNarrow()) font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   }
   return font;
+}
+
+void drawFocusRing(QPainter& painter, const QRect& rect) {
+  constexpr int kRingWidth = 2;
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour::kFocus);
+  const QRegion ring = QRegion(rect).subtracted(
+      QRegion(rect.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth)));
+  for (const QRect& part : ring) painter.drawRect(part);
+  painter.restore();
 }
 
 const TableLook& lookOf(const Paper& paper) {

@@ -4,11 +4,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QStringList>
 
 namespace cet {
 struct Paper;
 }
+
+class QPainter;
 
 namespace cet::ui {
 
@@ -35,6 +38,11 @@ inline constexpr QColor kScoreText{0xFF, 0x00, 0x00};
 inline constexpr QColor kReportText{0xA0, 0x00, 0x00};
 inline constexpr QColor kReached{0x0B, 0x5D, 0x1E};
 inline constexpr QColor kSwitchText{0x0B, 0x3D, 0x91};
+// The keyboard's focus on a control (a ring), and the chosen item of a list.
+inline constexpr QColor kFocus{0x0A, 0x64, 0xC8};
+// The hint by a box whose entry was refused or changed.
+inline constexpr QColor kHintGround{0xFF, 0xF4, 0xC2};
+inline constexpr QColor kHintText{0x4A, 0x2A, 0x00};
 // The restore face: border, the two halves of its gloss, and its word.
 inline constexpr QColor kRestoreGlossTop{0xB2, 0xDC, 0xFD};
 inline constexpr QColor kRestoreGlossMiddle{0x8A, 0xCA, 0xFC};
@@ -86,6 +94,10 @@ QFont songFont(int pixelSize, bool bold = false);
 // unsmoothed, elsewhere smoothed. Neither Chinese nor the figures need
 // shaping, which would cost start-up a text layout for every face and size.
 QFont::StyleStrategy textStrategy(qreal devicePixelRatio);
+
+// The ring that shows which control has the keyboard's focus, drawn inside
+// `rect` over the control's own edge, the same on every control.
+void drawFocusRing(QPainter& painter, const QRect& rect);
 
 // The default font of the window and, set as the application's, of every
 // control and menu: the Song face at 9 points, drawn from its own bitmaps at

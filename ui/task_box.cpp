@@ -8,6 +8,8 @@
 #include <QWheelEvent>
 
 #include "ui/context_menus.h"
+#include "ui/edit_keys.h"
+#include "ui/table_style.h"
 
 namespace cet::ui {
 namespace {
@@ -36,6 +38,7 @@ TaskBox::TaskBox(QWidget* parent) : QComboBox(parent) {
   // A right click reaches the field, the menu key the box: both show the
   // field's editing menu followed by the window's own entries.
   lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+  lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QWidget::customContextMenuRequested, this,
           [this](QPoint at) { showFieldMenu(lineEdit()->mapToGlobal(at)); });
 }
@@ -48,8 +51,19 @@ void TaskBox::contextMenuEvent(QContextMenuEvent* event) {
 void TaskBox::showFieldMenu(QPoint at) {
   QMenu* menu = lineEdit()->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  removeFieldHistory(menu);
   appendEnclosingActions(menu, this);
   menu->popup(at);
+}
+
+bool TaskBox::eventFilter(QObject* watched, QEvent* event) {
+  // Undo and redo in the field are the window's, as in the count boxes.
+  if (watched == lineEdit() && event->type() == QEvent::ShortcutOverride &&
+      isHistoryKey(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();
+    return true;
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 void TaskBox::showPopup() {
@@ -58,7 +72,7 @@ void TaskBox::showPopup() {
     view()->setItemDelegate(new RoomyItemDelegate(view()));
     // A highlight that stands out from the list under every palette.
     QPalette list = view()->palette();
-    list.setColor(QPalette::Highlight, QColor(0x0A, 0x64, 0xC8));
+    list.setColor(QPalette::Highlight, colour::kFocus);
     list.setColor(QPalette::HighlightedText, Qt::white);
     view()->setPalette(list);
     listStyled_ = true;

@@ -21,6 +21,7 @@ class TaskBox : public QComboBox {
  protected:
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showFieldMenu(QPoint at);
