@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace cet {
@@ -47,7 +48,7 @@ std::optional<double> parseDecimal(std::u16string_view text, char16_t separator)
   // from_chars, which rounds to nearest and ignores the C locale.
   constexpr std::size_t kLongest = 64;
   if (text.empty() || text.size() > kLongest) return std::nullopt;
-  char ascii[kLongest];
+  char ascii[kLongest + 1];
   std::size_t length = 0;
   std::size_t position = 0;
   if (text[0] == u'-') ascii[length++] = '-', ++position;
@@ -67,8 +68,17 @@ std::optional<double> parseDecimal(std::u16string_view text, char16_t separator)
     if (fractionDigits == 0 || position != text.size()) return std::nullopt;
   }
   double value = 0;
+#if defined(__cpp_lib_to_chars)
   auto [end, error] = std::from_chars(ascii, ascii + length, value);
   if (error != std::errc() || end != ascii + length || !std::isfinite(value)) return std::nullopt;
+#else
+  // libc++ has no from_chars for double (the web page's build): musl's strtod,
+  // beneath it there, rounds correctly and reads "." whatever the locale.
+  ascii[length] = '\0';
+  char* end = nullptr;
+  value = std::strtod(ascii, &end);
+  if (end != ascii + length || !std::isfinite(value)) return std::nullopt;
+#endif
   return value;
 }
 

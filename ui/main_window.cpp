@@ -23,6 +23,7 @@
 #include "assets/cet-calculator-96.xpm"
 #include "calc/number_text.h"
 #include "calc/papers.h"
+#include "calc/report.h"
 #include "calc/result.h"
 #include "ui/count_box_edit.h"
 #include "ui/edit_keys.h"
@@ -263,41 +264,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QString MainWindow::resultText() const {
-  const Result result = resultOf(view_->sheet());
-  const Paper& shown = *result.paper;
-  const char16_t separator = view_->sheet().decimalSeparator();
-  const auto number = [](const auto& value) {
-    return value ? QString::number(*value) : toQString(kNoScoreText);
-  };
-  const auto tenthsText = [separator](std::optional<std::int32_t> tenths) {
-    return toQString(tenths ? formatTenths(*tenths, separator) : kNoScoreText);
-  };
-  QString text = toQString(shown.menuName) + QStringLiteral(" 估分\n");
-  for (std::size_t section = 0; section < shown.sections.size(); ++section) {
-    text += toQString(shown.sections[section].name) + QLatin1Char(' ') +
-            tenthsText(result.sectionTenths[section]) + QLatin1Char('\n');
-    for (std::size_t row = 0; row < shown.rows.size(); ++row) {
-      if (shown.sectionIndex(shown.rows[row].section) != section) continue;
-      const RowResult& counted = result.rows[row];
-      text += QStringLiteral("  ") + toQString(counted.title);
-      if (counted.selfEstimated) {
-        text += QStringLiteral("：") + number(counted.right) + QLatin1Char('\n');
-      } else {
-        text +=
-            QStringLiteral("：对 %1，错 %2\n").arg(number(counted.right), number(counted.wrong));
-      }
-    }
-  }
-  // The score report's own figure, and where the total stands.
-  if (shown.combined) {
-    text += toQString(shown.combined->name) + QLatin1Char(' ') + tenthsText(result.combinedTenths) +
-            QLatin1Char('\n');
-  }
-  text += QStringLiteral("总分 ") + number(result.total);
-  if (const std::u16string verdict = verdictText(result); !verdict.empty()) {
-    text += QStringLiteral("（") + toQString(verdict) + QStringLiteral("）");
-  }
-  return text + QLatin1Char('\n');
+  return toQString(
+      reportText(reportOf(resultOf(view_->sheet()), view_->sheet().decimalSeparator())));
 }
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }

@@ -17,6 +17,7 @@
 #include "calc/count_rules.h"
 #include "calc/number_text.h"
 #include "calc/papers.h"
+#include "calc/report.h"
 #include "calc/result.h"
 #include "ui/caption_label.h"
 #include "ui/control_names.h"
@@ -261,20 +262,13 @@ void SheetView::buildReportLabels() {
 
 void SheetView::showReport() {
   if (!combinedLabel_ && !verdictLabel_) return;
-  const Result result = resultOf(sheet_);
-  if (combinedLabel_) {
-    const QString figure =
-        result.combinedTenths
-            ? toQString(formatTenths(*result.combinedTenths, sheet_.decimalSeparator()))
-            : toQString(kNoScoreText);
-    combinedLabel_->setCaption(toQString(paper_.combined->name) + QStringLiteral("：") + figure);
-  }
+  const Report report = reportOf(resultOf(sheet_), sheet_.decimalSeparator());
+  if (combinedLabel_) combinedLabel_->setCaption(toQString(report.combined->caption()));
   if (verdictLabel_) {
-    const bool reached = result.total && result.total >= paper_.verdictLine;
     QPalette colours = verdictLabel_->palette();
-    colours.setColor(QPalette::WindowText, reached ? colour::kReached : colour::kReportText);
+    colours.setColor(QPalette::WindowText, report.reached ? colour::kReached : colour::kReportText);
     verdictLabel_->setPalette(colours);
-    verdictLabel_->setCaption(toQString(verdictText(result)));
+    verdictLabel_->setCaption(toQString(report.verdict));
   }
 }
 

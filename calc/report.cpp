@@ -1,0 +1,64 @@
+#include "calc/report.h"
+
+#include "calc/number_text.h"
+
+namespace cet {
+namespace {
+
+template <typename Number>
+std::u16string wholeOrNone(const std::optional<Number>& value) {
+  return value ? formatWholeNumber(*value) : std::u16string(kNoScoreText);
+}
+
+std::u16string tenthsOrNone(std::optional<std::int32_t> tenths, char16_t separator) {
+  return tenths ? formatTenths(*tenths, separator) : std::u16string(kNoScoreText);
+}
+
+}  // namespace
+
+std::u16string ReportFigure::caption() const { return std::u16string(name) + u"：" + value; }
+
+Report reportOf(const Result& result, char16_t decimalSeparator) {
+  const Paper& paper = *result.paper;
+  Report report;
+  report.heading = std::u16string(paper.menuName) + u" 估分";
+  for (std::size_t section = 0; section < paper.sections.size(); ++section) {
+    ReportSection& shown = report.sections.emplace_back();
+    shown.name = paper.sections[section].name;
+    shown.score = tenthsOrNone(result.sectionTenths[section], decimalSeparator);
+    for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+      if (paper.sectionIndex(paper.rows[row].section) != section) continue;
+      const RowResult& counted = result.rows[row];
+      shown.rows.push_back({counted.title, counted.selfEstimated
+                                               ? wholeOrNone(counted.right)
+                                               : u"对 " + wholeOrNone(counted.right) + u"，错 " +
+                                                     wholeOrNone(counted.wrong)});
+    }
+  }
+  if (paper.combined) {
+    report.combined =
+        ReportFigure{paper.combined->name, tenthsOrNone(result.combinedTenths, decimalSeparator)};
+  }
+  report.total = wholeOrNone(result.total);
+  report.verdict = verdictText(result);
+  report.reached = paper.verdictLine && result.total && *result.total >= *paper.verdictLine;
+  return report;
+}
+
+std::u16string reportText(const Report& report) {
+  std::u16string text = report.heading + u"\n";
+  for (const ReportSection& section : report.sections) {
+    text += std::u16string(section.name) + u" " + section.score + u"\n";
+    for (const ReportRow& row : section.rows) {
+      text += u"  " + std::u16string(row.title) + u"：" + row.counts + u"\n";
+    }
+  }
+  if (report.combined) {
+    text += std::u16string(report.combined->name) + u" " + report.combined->value + u"\n";
+  }
+  text += u"总分 " + report.total;
+  if (!report.verdict.empty()) text += u"（" + report.verdict + u"）";
+  return text + u"\n";
+}
+
+}  // namespace cet

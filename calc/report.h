@@ -1,0 +1,51 @@
+// The result as the candidate reads it: each section's name and score with
+// its rows, the score report's combined figure, the total and where it stands
+// against the paper's line. The copied text, the figures under the table, the
+// saved picture and the web page all read this one report.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/result.h"
+
+namespace cet {
+
+struct ReportRow {
+  std::u16string_view title;
+  std::u16string counts;  // "对 8，错 0", or the self-estimated mark alone: "10"
+};
+
+struct ReportSection {
+  std::u16string_view name;
+  std::u16string score;  // "172.2", or "—"
+  std::vector<ReportRow> rows;
+};
+
+// A figure shown under its name: "写作和翻译：155.3" below the table,
+// "写作和翻译 155.3" in the copied text.
+struct ReportFigure {
+  std::u16string_view name;
+  std::u16string value;  // or "—"
+
+  std::u16string caption() const;
+};
+
+struct Report {
+  std::u16string heading;  // "六级（2016年6月起） 估分"
+  std::vector<ReportSection> sections;
+  std::optional<ReportFigure> combined;  // where the paper has one
+  std::u16string total;                  // "495", or "—"
+  std::u16string verdict;                // "已达 425", "距 425 还差 12 分", or empty
+  bool reached = false;                  // the total is on or above the paper's line
+};
+
+Report reportOf(const Result& result, char16_t decimalSeparator);
+
+// The report as plain text, ready to paste into a chat: a line per section
+// and per row, the combined figure, and the total with the verdict.
+std::u16string reportText(const Report& report);
+
+}  // namespace cet

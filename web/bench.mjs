@@ -1,0 +1,62 @@
+// How long the page takes to show its first result, beside the first paint of
+// the same page with the core left out (core.wasm refused), in headless
+// chromium at a phone's size with the CPU slowed 4 times: scripts/web --bench.
+// A measurement to read, not a test: it prints, it does not judge.
+import { PHONE, launch, serve } from './tests/support.mjs';
+
+const RUNS = Number(process.env.RUNS ?? 9);
+const THROTTLE = 4;
+
+const server = await serve();
+const browser = await launch();
+
+// One first visit in a context of its own (no cache, no service worker).
+async function visit(withCore) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(PHONE);
+  const session = await page.createCDPSession();
+  await session.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!withCore && request.url().endsWith('/core.wasm')) request.abort();
+    else request.continue();
+  });
+  await page.goto(server.url);
+  const measured = await page.waitForFunction((core) => {
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    const result = performance.getEntriesByName('cet-first-result')[0];
+    if (!paint || (core && !result)) return null;
+    return { paint: paint.startTime, result: result?.startTime };
+  }, { polling: 20, timeout: 30000 }, withCore);
+  const times = await measured.jsonValue();
+  await context.close();
+  return times;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+
+try {
+  await visit(true); // warms the server and the browser's own start
+  const withCore = [];
+  const without = [];
+  for (let run = 0; run < RUNS; run += 1) {
+    withCore.push(await visit(true));
+    without.push(await visit(false));
+  }
+  const result = median(withCore.map((times) => times.result));
+  const paintWithCore = median(withCore.map((times) => times.paint));
+  const paint = median(without.map((times) => times.paint));
+  const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
+  console.log(`Headless chromium, ${PHONE.width} x ${PHONE.height} at ${PHONE.deviceScaleFactor}x, ` +
+              `CPU ${THROTTLE}x slower, median of ${RUNS} first visits each:`);
+  console.log(`  first result, with the core            ${ms(result)}  (its first paint ${ms(paintWithCore).trim()})`);
+  console.log(`  first paint, the core left out          ${ms(paint)}`);
+  console.log(`  ratio                                   ${(result / paint).toFixed(2)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,472 @@
+// The score calculation as the web page calls it: a C ABI over calc/, one
+// sheet a paper and one history, as the window holds them. Text goes in as
+// UTF-8 through the input buffer; every answer is UTF-8 JSON in the output
+// buffer (see web/README.md for the calls and the JSON).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/count_rules.h"
+#include "calc/number_text.h"
+#include "calc/papers.h"
+#include "calc/report.h"
+#include "calc/result.h"
+#include "calc/score_sheet.h"
+#include "calc/sheet_history.h"
+
+#define CET_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+// Memory that cannot be had, or a broken precondition in the library, stops
+// the module without formatting a message as the library's own would: its
+// printf is a quarter of the module, and the page has no console for it.
+void* operator new(std::size_t size) {
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  __builtin_trap();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
+[[noreturn]] void std::__libcpp_verbose_abort(const char* /*format*/, ...) { __builtin_trap(); }
+
+namespace {
+
+using namespace cet;
+
+// ---- JSON out -------------------------------------------------------------
+
+class Json {
+ public:
+  void clear() { out_.clear(); }
+  const std::string& text() const { return out_; }
+
+  Json& raw(std::string_view text) {
+    out_ += text;
+    return *this;
+  }
+  Json& key(std::string_view name) {
+    comma();
+    out_ += '"';
+    out_ += name;
+    out_ += "\":";
+    fresh_ = true;
+    return *this;
+  }
+  Json& open(char bracket) {
+    comma();
+    out_ += bracket;
+    fresh_ = true;
+    return *this;
+  }
+  Json& close(char bracket) {
+    out_ += bracket;
+    fresh_ = false;
+    return *this;
+  }
+  Json& number(double value) {
+    comma();
+    const auto whole = static_cast<std::int64_t>(value);
+    appendUtf8(formatWholeNumber(whole));
+    if (static_cast<double>(whole) != value) {  // the points per item: halves
+      out_ += '.';
+      out_ += '5';
+    }
+    return *this;
+  }
+  Json& boolean(bool value) {
+    comma();
+    out_ += value ? "true" : "false";
+    return *this;
+  }
+  Json& null() {
+    comma();
+    out_ += "null";
+    return *this;
+  }
+  Json& string(std::u16string_view text) {
+    comma();
+    out_ += '"';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char32_t c = text[i];
+      if (c == u'"' || c == u'\\') {
+        out_ += '\\';
+        out_ += static_cast<char>(c);
+      } else if (c == u'\n') {
+        out_ += "\\n";
+      } else if (c < 0x20) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out_ += "\\u00";
+        out_ += kHex[c >> 4];
+        out_ += kHex[c & 15];
+      } else {
+        appendUtf8(text, i);
+      }
+    }
+    out_ += '"';
+    return *this;
+  }
+  Json& string(std::string_view ascii) {
+    comma();
+    out_ += '"';
+    out_ += ascii;
+    out_ += '"';
+    return *this;
+  }
+
+ private:
+  void comma() {
+    if (!fresh_ && !out_.empty()) out_ += ',';
+    fresh_ = false;
+  }
+  void appendUtf8(std::u16string_view digits) {
+    for (char16_t c : digits) out_ += static_cast<char>(c);
+  }
+  void appendUtf8(std::u16string_view text, std::size_t& i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    }
+    if (c < 0x80) {
+      out_ += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out_ += static_cast<char>(0xC0 | (c >> 6));
+      out_ += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out_ += static_cast<char>(0xE0 | (c >> 12));
+      out_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out_ += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out_ += static_cast<char>(0xF0 | (c >> 18));
+      out_ += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out_ += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+
+  std::string out_;
+  bool fresh_ = true;
+};
+
+// ---- UTF-8 in -------------------------------------------------------------
+
+std::u16string fromUtf8(std::string_view text) {
+  std::u16string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t c = length == 1   ? byte
+                 : length == 2 ? byte & 0x1Fu
+                 : length == 3 ? byte & 0x0Fu
+                               : byte & 0x07u;
+    for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+    }
+    i += static_cast<std::size_t>(length);
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
+// ---- The sheets -------------------------------------------------------------
+
+struct Calculator {
+  std::vector<ScoreSheet> sheets;
+  std::size_t shown = 0;
+  SheetHistory history;
+  std::string input;
+  Json json;
+
+  Calculator() {
+    for (const Paper* paper : allPapers()) sheets.emplace_back(*paper);
+  }
+  ScoreSheet& sheet() { return sheets[shown]; }
+  Shown now() { return {&sheet().paper(), sheet().state()}; }
+};
+
+Calculator& calculator() {
+  static Calculator instance;
+  return instance;
+}
+
+std::u16string inputText(std::size_t length) {
+  std::string& input = calculator().input;
+  return fromUtf8(std::string_view(input).substr(0, length));
+}
+
+bool validRow(std::size_t row) { return row < calculator().sheet().paper().rows.size(); }
+
+std::string_view outcomeName(Entry::Outcome outcome) {
+  switch (outcome) {
+    case Entry::Outcome::Free:
+      return "free";
+    case Entry::Outcome::Taken:
+      return "taken";
+    case Entry::Outcome::Clamped:
+      return "clamped";
+    case Entry::Outcome::Refused:
+      return "refused";
+    case Entry::Outcome::NotANumber:
+      return "notANumber";
+  }
+  return "";
+}
+
+// The shown sheet: its texts, each row's limit under the task in force, the
+// report and its copied text, what undo and redo would do, and the entry
+// just made, if any.
+const char* answer(const Entry* entry = nullptr, std::size_t row = 0) {
+  Calculator& c = calculator();
+  const ScoreSheet& sheet = c.sheet();
+  const SheetState& state = sheet.state();
+  Json& j = c.json;
+  j.clear();
+  j.open('{').key("paper").number(static_cast<double>(c.shown));
+  j.key("task").string(state.task);
+  j.key("taskForm");
+  if (const auto form = sheet.taskForm()) {
+    j.number(static_cast<double>(*form));
+  } else {
+    j.null();
+  }
+  j.key("counts").open('[');
+  for (const auto& count : state.counts) j.string(count);
+  j.close(']').key("wrong").open('[');
+  for (const auto& wrong : state.wrongCounts) j.string(wrong);
+  j.close(']').key("maxima").open('[');
+  for (std::size_t r = 0; r < state.counts.size(); ++r) {
+    if (const auto limit = sheet.limitFor(r)) {
+      j.number(limit->maximum);
+    } else {
+      j.null();
+    }
+  }
+  j.close(']').key("scores").open('[');
+  for (const auto& score : state.sectionScores) j.string(score);
+  j.close(']').key("total").string(state.total);
+
+  const Report report = reportOf(resultOf(sheet), sheet.decimalSeparator());
+  j.key("report").open('{').key("heading").string(report.heading);
+  j.key("sections").open('[');
+  for (const ReportSection& section : report.sections) {
+    j.open('{').key("name").string(section.name).key("score").string(section.score);
+    j.key("rows").open('[');
+    for (const ReportRow& shownRow : section.rows) {
+      j.open('{').key("title").string(shownRow.title).key("counts").string(shownRow.counts);
+      j.close('}');
+    }
+    j.close(']').close('}');
+  }
+  j.close(']').key("combined");
+  if (report.combined) {
+    j.open('{').key("name").string(report.combined->name);
+    j.key("value").string(report.combined->value);
+    j.key("caption").string(report.combined->caption()).close('}');
+  } else {
+    j.null();
+  }
+  j.key("total").string(report.total).key("verdict").string(report.verdict);
+  j.key("reached").boolean(report.reached).close('}');
+  j.key("text").string(reportText(report));
+
+  j.key("canUndo").boolean(c.history.canUndo()).key("undo").string(c.history.undoCaption());
+  j.key("canRedo").boolean(c.history.canRedo()).key("redo").string(c.history.redoCaption());
+  if (entry) {
+    j.key("entry").open('{').key("row").number(static_cast<double>(row));
+    j.key("outcome").string(outcomeName(entry->outcome)).key("hint").string(entry->hint);
+    j.close('}');
+  }
+  j.close('}');
+  return j.text().c_str();
+}
+
+// Runs a change of the shown sheet and records it as one step of the history.
+template <typename Change>
+void recorded(SheetChange change, Change run) {
+  Calculator& c = calculator();
+  const Shown before = c.now();
+  run();
+  c.history.record(change, before, c.now());
+}
+
+// What the window shows instead: an undone or redone step, perhaps on
+// another paper.
+void show(const Shown& shown) {
+  Calculator& c = calculator();
+  for (std::size_t paper = 0; paper < c.sheets.size(); ++paper) {
+    if (&c.sheets[paper].paper() == shown.paper) c.shown = paper;
+  }
+  c.sheet().load(shown.state);
+}
+
+// A count entered through the rules: typed text or a paste.
+const char* enter(std::size_t row, const Entry& entry, SheetChange::Kind kind) {
+  if (entry.outcome != Entry::Outcome::Refused && entry.outcome != Entry::Outcome::NotANumber) {
+    recorded({kind, row}, [&] { calculator().sheet().countEdited(row, entry.text); });
+  }
+  return answer(&entry, row);
+}
+
+}  // namespace
+
+// The input buffer, at least `capacity` bytes: the page writes UTF-8 there.
+CET_EXPORT(cet_input) char* cetInput(std::size_t capacity) {
+  std::string& input = calculator().input;
+  if (input.size() < capacity) input.resize(capacity);
+  return input.data();
+}
+
+// The length in bytes of the last answer.
+CET_EXPORT(cet_output_length) std::size_t cetOutputLength() {
+  return calculator().json.text().size();
+}
+
+// Every paper as the page lays it out.
+CET_EXPORT(cet_papers) const char* cetPapers() {
+  Json& j = calculator().json;
+  j.clear();
+  j.open('[');
+  for (const Paper* paper : allPapers()) {
+    j.open('{').key("id").string(paper->id).key("name").string(paper->menuName);
+    j.key("shortName").string(paper->shortName).key("title").string(paper->title);
+    j.key("sections").open('[');
+    for (const PaperSection& section : paper->sections) {
+      j.open('{').key("name").string(section.name).key("rawMaximum").string(section.printedRaw);
+      j.close('}');
+    }
+    j.close(']').key("rows").open('[');
+    for (std::size_t row = 0; row < paper->rows.size(); ++row) {
+      const PaperRow& paperRow = paper->rows[row];
+      j.open('{').key("section").number(static_cast<double>(paper->sectionIndex(paperRow.section)));
+      j.key("type").string(paperRow.form.questionType).key("title").string(paperRow.spokenTitle());
+      j.key("maximum").number(paperRow.form.rule.maximum);
+      j.key("points").number(paperRow.form.rule.pointsPerItem);
+      j.key("selfEstimated").boolean(paperRow.selfEstimated);
+      j.key("followsTask").boolean(paperRow.followsTask).close('}');
+    }
+    j.close(']').key("tasks").open('[');
+    for (const RowForm& form : paper->taskForms) {
+      j.open('{').key("type").string(form.questionType).key("maximum").number(form.rule.maximum);
+      j.key("points").number(form.rule.pointsPerItem).close('}');
+    }
+    j.close(']').key("verdictLine");
+    if (paper->verdictLine) {
+      j.number(*paper->verdictLine);
+    } else {
+      j.null();
+    }
+    j.key("selfEstimatedText").string(kSelfEstimatedText).close('}');
+  }
+  j.close(']');
+  return j.text().c_str();
+}
+
+// Shows a paper's sheet, as it was when last shown; a step of the history
+// when `recorded` is set (a switch by the candidate, not the page opening).
+CET_EXPORT(cet_open) const char* cetOpen(std::size_t paper, int record) {
+  Calculator& c = calculator();
+  if (paper >= c.sheets.size() || paper == c.shown) return answer();
+  const Shown before = c.now();
+  c.shown = paper;
+  if (record) c.history.record({SheetChange::Kind::Switch, 0}, before, c.now());
+  return answer();
+}
+
+// The shown sheet, unchanged.
+CET_EXPORT(cet_sheet) const char* cetSheet() { return answer(); }
+
+// The box of `row` holds the input's `length` bytes after an edit of the
+// candidate's (a key, a deletion, an input method's commit): its characters
+// filtered as typing is, then taken, refused or clamped as the paper says.
+CET_EXPORT(cet_edit) const char* cetEdit(std::size_t row, std::size_t length) {
+  if (!validRow(row)) return answer();
+  std::u16string typed;
+  for (char16_t c : inputText(length)) {
+    if (const char16_t passed = filterCountKey(c); passed && passed != kBackspace) typed += passed;
+  }
+  return enter(row, calculator().sheet().typed(row, typed), SheetChange::Kind::Edit);
+}
+
+// The input's `length` bytes were pasted (or dropped) into the box of `row`.
+CET_EXPORT(cet_paste) const char* cetPaste(std::size_t row, std::size_t length) {
+  if (!validRow(row)) return answer();
+  const Entry entry = calculator().sheet().pasted(row, inputText(length));
+  // The paste's count is one step of its own, not merged with typing.
+  calculator().history.endTyping();
+  const char* json = enter(row, entry, SheetChange::Kind::Edit);
+  calculator().history.endTyping();
+  return json;
+}
+
+// − or + on `row`.
+CET_EXPORT(cet_step) const char* cetStep(std::size_t row, int up) {
+  if (!validRow(row)) return answer();
+  recorded({SheetChange::Kind::Step, row}, [&] {
+    ScoreSheet& sheet = calculator().sheet();
+    if (up) {
+      sheet.stepUp(row);
+    } else {
+      sheet.stepDown(row);
+    }
+  });
+  return answer();
+}
+
+// A task form picked (the 2006 paper's integrated section).
+CET_EXPORT(cet_pick_task) const char* cetPickTask(std::size_t form) {
+  ScoreSheet& sheet = calculator().sheet();
+  if (form >= sheet.paper().taskForms.size()) return answer();
+  recorded({SheetChange::Kind::TaskPick, 0}, [&] {
+    sheet.taskEdited(sheet.paper().taskForms[form].questionType);
+    sheet.taskPicked();
+  });
+  return answer();
+}
+
+// 全部满分.
+CET_EXPORT(cet_restore) const char* cetRestore() {
+  recorded({SheetChange::Kind::Restore, 0}, [] { calculator().sheet().restore(); });
+  return answer();
+}
+
+CET_EXPORT(cet_undo) const char* cetUndo() {
+  if (const auto shown = calculator().history.undo()) show(*shown);
+  return answer();
+}
+
+CET_EXPORT(cet_redo) const char* cetRedo() {
+  if (const auto shown = calculator().history.redo()) show(*shown);
+  return answer();
+}
+
+// The focus left a box: its next edit is a step of its own.
+CET_EXPORT(cet_end_typing) void cetEndTyping() { calculator().history.endTyping(); }
+
+// What the shown sheet held at an earlier visit, a line each in the input:
+// the task, then the counts. The task is picked where the paper has it, and
+// the counts are entered as if typed; neither is a step of the history.
+CET_EXPORT(cet_enter_kept) const char* cetEnterKept(std::size_t length) {
+  std::vector<std::u16string> lines(1);
+  for (char16_t c : inputText(length)) {
+    if (c == u'\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  ScoreSheet& sheet = calculator().sheet();
+  if (!sheet.paper().taskForms.empty()) {
+    sheet.taskEdited(lines.front());
+    sheet.taskPicked();
+  }
+  sheet.enterCounts({lines.begin() + 1, lines.end()});
+  return answer();
+}

@@ -1,0 +1,277 @@
+// The page in Debian's chromium at a phone's size, with touch: taps and typed
+// digits as a candidate makes them.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, beforeEach, describe, test } from 'node:test';
+import { PHONE, SMALL_PHONE, firstResult, launch, serve } from './support.mjs';
+
+const require = createRequire(import.meta.url);
+
+let server;
+let browser;
+let page;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh page at full marks on `paperId`, nothing kept from another test.
+async function fresh(paperId = 'cet6', viewport = PHONE) {
+  await page?.close();
+  page = await browser.newPage();
+  await page.setViewport(viewport);
+  await page.goto(server.url);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await firstResult(page);
+  await choosePaper(paperId);
+}
+
+async function choosePaper(paperId) {
+  await page.tap(`label[for="paper-${paperId}"]`);
+  await page.waitForFunction((id) => document.getElementById(`paper-${id}`).checked, { polling: 20 }, paperId);
+}
+
+// The rows' boxes in table order.
+const box = (row) => `#count-${row}`;
+const value = (row) => page.$eval(box(row), (input) => input.value);
+
+// A tap into the box, then the digits typed, as on a phone's number pad.
+async function tapAndType(row, digits) {
+  await page.$eval(box(row), (input) => input.scrollIntoView({ block: 'center' }));
+  await page.tap(box(row));
+  await page.keyboard.type(digits);
+}
+
+async function typeCounts(counts) {
+  for (const [row, digits] of counts.entries()) await tapAndType(row, digits);
+}
+
+const scores = () =>
+  page.evaluate(() => [...document.querySelectorAll('.card-head .score'), document.getElementById('total')]
+    .map((shown) => shown.textContent));
+
+const hint = (row) => page.$eval(box(row), (input) => input.closest('.row').querySelector('.hint').textContent);
+
+async function copiedText() {
+  await page.tap('#copy');
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+describe('the worked example on each paper', () => {
+  // As window_tests and calc_tests have them.
+  const cases = [
+    { paper: 'cet6', counts: ['6', '5', '7', '7', '6', '7', '9', '10'],
+      scores: ['172.2', '167.9', '75.0', '80.3', '495'], combined: '写作和翻译：155.3', verdict: '已达 425' },
+    { paper: 'cet4', counts: ['3', '4', '4', '5', '4', '4', '7', '6'],
+      scores: ['143.9', '142.5', '68.0', '64.5', '419'], combined: '写作和翻译：132.5',
+      verdict: '距 425 还差 6 分' },
+    { paper: 'cet6-2006', counts: ['6', '5', '7', '6', '2', '8', '3', '7', '6', '3', '9'],
+      scores: ['172.2', '170.8', '75.0', '75.0', '493'], combined: '', verdict: '' },
+  ];
+  for (const c of cases) {
+    test(c.paper, async () => {
+      await fresh(c.paper);
+      await typeCounts(c.counts);
+      assert.deepEqual(await scores(), c.scores);
+      assert.equal(await page.$eval('#combined', (shown) => shown.textContent), c.combined);
+      assert.equal(await page.$eval('#verdict', (shown) => shown.textContent), c.verdict);
+    });
+  }
+
+  test('the copied text is the window\'s', async () => {
+    await fresh('cet6');
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
+                                                                     'clipboard-sanitized-write']);
+    // PaperWindow.CopiesTheResultAsPlainText in window_tests: 1_3 at 7, 4_1 at 10.
+    await tapAndType(2, '7');
+    await tapAndType(7, '10');
+    assert.equal(await copiedText(),
+                 '六级（2016年6月起） 估分\n' +
+                 '听力理解 199.5\n' +
+                 '  长对话：对 8，错 0\n' +
+                 '  听力篇章：对 7，错 0\n' +
+                 '  讲话/报道/讲座：对 7，错 3\n' +
+                 '阅读理解 248.5\n' +
+                 '  选词填空：对 10，错 0\n' +
+                 '  长篇阅读：对 10，错 0\n' +
+                 '  仔细阅读：对 10，错 0\n' +
+                 '翻译 106.5\n' +
+                 '  翻译自估分：15\n' +
+                 '写作 80.3\n' +
+                 '  写作自估分：10\n' +
+                 '写作和翻译 186.8\n' +
+                 '总分 635（已达 425）\n');
+  });
+});
+
+test('the verdict on 425 at 424, 425 and 426', async () => {
+  await fresh('cet6');
+  const cases = [
+    { counts: ['6', '5', '6', '7', '6', '0', '9', '3'], total: '424', verdict: '距 425 还差 1 分', reached: false },
+    { counts: ['6', '5', '5', '7', '6', '0', '9', '5'], total: '425', verdict: '已达 425', reached: true },
+    { counts: ['6', '5', '7', '7', '6', '0', '9', '2'], total: '426', verdict: '已达 425', reached: true },
+  ];
+  for (const c of cases) {
+    await typeCounts(c.counts);
+    assert.deepEqual(await page.evaluate(() => {
+      const verdict = document.getElementById('verdict');
+      return [document.getElementById('total').textContent, verdict.textContent,
+              verdict.classList.contains('reached')];
+    }), [c.total, c.verdict, c.reached]);
+  }
+  // Read out once typing pauses.
+  await page.waitForFunction(() => document.getElementById('announce').textContent === '总分 426，已达 425',
+                             { polling: 20, timeout: 3000 });
+});
+
+describe('typing and pasting', () => {
+  beforeEach(() => fresh('cet6'));
+
+  test('a tap selects the count, so that a digit replaces it; past the maximum it is refused', async () => {
+    await tapAndType(0, '6');
+    assert.equal(await value(0), '6');
+    await page.keyboard.type('5'); // 65 in a row of 8
+    assert.equal(await value(0), '6');
+    assert.equal(await hint(0), '最多 8 题');
+    assert.equal(await page.$eval('#wrong-0', (shown) => shown.textContent), '错 2');
+    await page.tap('#count-1');
+    await tapAndType(0, '5'); // the box left and tapped again: 5 replaces 6
+    assert.equal(await value(0), '5');
+    await tapAndType(7, '16');
+    assert.equal(await value(7), '1');
+    assert.equal(await hint(7), '最多 15 分');
+  });
+
+  test('a paste takes the one number its text holds, or is refused', async () => {
+    const paste = (row, text) => page.$eval(box(row), (input, pasted) => {
+      input.focus();
+      const data = new DataTransfer();
+      data.setData('text/plain', pasted);
+      input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, text);
+    await paste(2, '答对6题');
+    assert.equal(await value(2), '6');
+    await paste(2, '６题');
+    assert.equal(await value(2), '6');
+    await paste(2, '6/8');
+    assert.equal(await value(2), '6');
+    assert.equal(await hint(2), '请粘贴一个数字');
+    await paste(0, '25');
+    assert.equal(await value(0), '8');
+    assert.equal(await hint(0), '最多 8 题');
+  });
+
+  test('− and + step within the row, and the arrow keys too', async () => {
+    await page.tap('button[aria-label="长对话 加一"]');
+    assert.equal(await value(0), '8');
+    await page.tap('button[aria-label="长对话 减一"]');
+    assert.equal(await value(0), '7');
+    await page.focus(box(1));
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await value(1), '6');
+    assert.equal(await page.$eval('#wrong-1', (shown) => shown.textContent), '错 1');
+  });
+
+  test('全部满分 is one step to undo', async () => {
+    await typeCounts(['1', '2']);
+    await page.tap('#restore');
+    assert.deepEqual([await value(0), await value(1)], ['8', '7']);
+    await page.tap('#undo');
+    assert.deepEqual([await value(0), await value(1)], ['1', '2']);
+    assert.equal(await page.$eval('#redo', (button) => button.title), '重做恢复');
+  });
+
+  test('at the page\'s end the bar covers nothing: a tap on the last row reaches it', async () => {
+    // What a tap at the centre of each of the last controls would hit, on a
+    // small phone (where the bar is highest) and this one.
+    for (const viewport of [SMALL_PHONE, PHONE]) {
+      await page.setViewport(viewport);
+      await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+      const hit = await page.evaluate(() => ['count-7', 'restore', 'copy', 'picture'].map((id) => {
+        const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
+        return document.elementFromPoint(left + width / 2, top + height / 2)?.id;
+      }));
+      assert.deepEqual(hit, ['count-7', 'restore', 'copy', 'picture'], `${viewport.width} px`);
+    }
+    const last = box(7);
+    await page.tap(last);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'count-7');
+    await page.keyboard.type('9');
+    assert.equal(await value(7), '9');
+    assert.equal(await value(6), '15');
+  });
+});
+
+test('the 2006 paper: the task chosen sets the row it counts', async () => {
+  await fresh('cet6-2006');
+  await page.select('select.task', '1'); // 完形填空: 20 items at half a point
+  assert.equal(await value(8), '20');
+  await tapAndType(8, '25');
+  assert.equal(await value(8), '20'); // this paper clamps, as its window does
+  assert.equal(await hint(8), '最多 20 题');
+});
+
+test('a reload keeps each paper\'s entries and the paper shown', async () => {
+  await fresh('cet4');
+  await typeCounts(['3', '4']);
+  await choosePaper('cet6-2006');
+  await page.select('select.task', '1');
+  await tapAndType(8, '12');
+  await page.reload();
+  await firstResult(page);
+  assert.equal(await page.$eval('#paper-cet6-2006', (input) => input.checked), true);
+  assert.equal(await value(8), '12');
+  await choosePaper('cet4');
+  assert.deepEqual([await value(0), await value(1)], ['3', '4']);
+});
+
+test('the picture of the result is drawn at the screen\'s pixel ratio', async () => {
+  await fresh('cet6');
+  const picture = await page.evaluate(() => {
+    const canvas = drawReport(window.cetPage.sheet.report);
+    // The total's red where the total is written, on white.
+    const total = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let red = 0;
+    for (let i = 0; i < total.length; i += 4) if (total[i] > 120 && total[i + 1] < 40) red += 1;
+    return { width: canvas.width, ratio: window.devicePixelRatio, red: red > 0 };
+  });
+  assert.deepEqual(picture, { width: 360 * 3, ratio: 3, red: true });
+});
+
+describe('every paper at 320 px and in both schemes', () => {
+  for (const paperId of ['cet6', 'cet4', 'cet6-2006']) {
+    test(paperId, async () => {
+      await fresh(paperId, SMALL_PHONE);
+      const layout = await page.evaluate(() => {
+        const small = [...document.querySelectorAll('button, input:not(.sr-only), select, .papers label')]
+          .map((control) => control.getBoundingClientRect())
+          .filter(({ width, height }) => width < 44 || height < 44);
+        return { overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                 small: small.length };
+      });
+      assert.deepEqual(layout, { overflow: 0, small: 0 });
+      // At 200 % text the rows wrap rather than scroll sideways.
+      assert.equal(await page.evaluate(() => {
+        document.documentElement.style.fontSize = '200%';
+        const overflow = document.documentElement.scrollWidth - document.documentElement.clientWidth;
+        document.documentElement.style.fontSize = '';
+        return overflow;
+      }), 0, 'at 200 % text');
+      await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+      for (const scheme of ['light', 'dark']) {
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+        const violations = await page.evaluate(async () =>
+          (await window.axe.run(document, { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] }))
+            .violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target).join(' ')}`));
+        assert.deepEqual(violations, [], scheme);
+      }
+    });
+  }
+});

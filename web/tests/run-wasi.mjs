@@ -1,0 +1,9 @@
+// Runs a WASI command module (the calculation's tests) under node and exits
+// with its status.
+import { readFile } from 'node:fs/promises';
+import { argv, env, exit } from 'node:process';
+import { WASI } from 'node:wasi';
+
+const wasi = new WASI({ version: 'preview1', args: argv.slice(2), env, returnOnExit: true });
+const module = await WebAssembly.compile(await readFile(argv[2]));
+exit(wasi.start(await WebAssembly.instantiate(module, wasi.getImportObject())));
