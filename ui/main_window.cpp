@@ -5,18 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageWriter>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QToolTip>
 #include <QWindow>
 
 #include "assets/cet-calculator-48.xpm"
@@ -30,6 +23,7 @@
 #include "ui/help_dialog.h"
 #include "ui/help_texts.h"
 #include "ui/qt_text.h"
+#include "ui/result_export.h"
 #include "ui/saved_state.h"
 #include "ui/sheet_view.h"
 #include "ui/table_style.h"
@@ -45,10 +39,6 @@ char16_t userDecimalSeparator() {
   const QString separator = QLocale().decimalPoint();
   return separator.isEmpty() ? u'.' : separator.at(0).unicode();
 }
-
-// The saved picture's pixels to one of the table's at 100 %, at the least.
-constexpr qreal kSavedPictureScale = 2;
-constexpr int kSavedNoticeMs = 4000;
 
 // The icon as 256-colour images with a transparency mask, compiled in:
 // decoding PNG files would wake Qt's image plugins, milliseconds of start-up.
@@ -263,50 +253,15 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-QString MainWindow::resultText() const {
-  return toQString(
-      reportText(reportOf(resultOf(view_->sheet()), view_->sheet().decimalSeparator())));
-}
+QString MainWindow::resultText() const { return ui::resultText(*view_); }
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }
 
 QString MainWindow::savePicture(const QString& path) const {
-  // A sheet of its own drawn at the picture's scale, as the window would
-  // draw it zoomed: sharp, not enlarged from the screen's pixels.
-  const qreal ratio = devicePixelRatioF();
-  SheetView picture(paper(), view_->sheet().decimalSeparator());
-  picture.setFont(font());
-  picture.setPalette(palette());
-  picture.load(view_->sheet().state());
-  picture.followScale(ratio);
-  picture.setZoom(std::max(kSavedPictureScale, ratio) / ratio);
-  QImageWriter writer(path, "PNG");
-  return writer.write(picture.grab().toImage()) ? QString() : writer.errorString();
+  return ui::savePicture(*view_, devicePixelRatioF(), path);
 }
 
-void MainWindow::askAndSavePicture() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  const QString name =
-      QStringLiteral("%1-score-%2.png")
-          .arg(QString::fromLatin1(paper().id), QDate::currentDate().toString(Qt::ISODate));
-  QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("保存成绩表图片"),
-                                   QDir(folder).filePath(name), QStringLiteral("PNG 图片 (*.png)"));
-  if (path.isEmpty()) return;
-  // A name typed without the suffix still gets it, as the filter promises.
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  if (const QString failure = savePicture(path); !failure.isEmpty()) {
-    QMessageBox::warning(
-        this, windowTitle(),
-        QStringLiteral("无法保存图片：\n%1\n\n%2").arg(QDir::toNativeSeparators(path), failure));
-    return;
-  }
-  // Where it went, for a few seconds under the table.
-  QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                     QStringLiteral("图片已保存：%1").arg(QDir::toNativeSeparators(path)), this, {},
-                     kSavedNoticeMs);
-}
+void MainWindow::askAndSavePicture() { ui::askAndSavePicture(this, *view_); }
 
 void MainWindow::setZoom(qreal zoom) { zoom_->setZoom(zoom); }
 
