@@ -35,6 +35,7 @@ int stop(const cet::app::CommandLineChoice& choice) {
 int answerWithoutDisplay(int argc, char* argv[]) {
   const QCoreApplication app(argc, argv);
   cet::app::installQtTranslations(QLocale());
+  cet::app::installOwnTranslations(QLocale());
   return stop(cet::app::readCommandLine(rawArguments(argc, argv)));
 }
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("cet-calculator"));
   QGuiApplication::setDesktopFileName(QStringLiteral(CET_APP_ID));
   cet::app::installQtTranslations(QLocale());
+  cet::app::installOwnTranslations(QLocale());
   if (!choice->opensWindow()) choice = cet::app::readCommandLine(QCoreApplication::arguments());
   if (!choice->opensWindow()) return stop(*choice);
   // Every control and menu speaks Chinese: the Song face is their default,

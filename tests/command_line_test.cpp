@@ -114,7 +114,9 @@ class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {
   void SetUp() override {
     QLocale::setDefault(GetParam().locale);
     translator_.reset(app::installQtTranslations(GetParam().locale));
+    ownTranslator_.reset(app::installOwnTranslations(GetParam().locale));
     if (GetParam().chinese) {
+      ASSERT_NE(ownTranslator_, nullptr) << "the program's own Chinese is not compiled in";
       // The test command installs them; a machine without them must not pass quietly.
       ASSERT_NE(translator_, nullptr) << "Qt's Chinese translations are not installed";
       ASSERT_NE(qtText("Displays version information."),
@@ -123,6 +125,7 @@ class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {
   }
   void TearDown() override {
     translator_.reset();
+    ownTranslator_.reset();
     QLocale::setDefault(QLocale::c());
   }
   static QString read(const QStringList& arguments) {
@@ -130,7 +133,7 @@ class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {
   }
 
  private:
-  std::unique_ptr<QTranslator> translator_;
+  std::unique_ptr<QTranslator> translator_, ownTranslator_;
 };
 
 TEST_P(CommandLineLanguage, HelpListsEveryPaperAndLastInTheUsersLanguage) {
@@ -324,8 +327,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     R"(Unknown paper "cet5")",
                     false},
-        ProgramCase{
-            "UnknownPaperUnderChinese", {"--paper", "cet5"}, "zh_CN.UTF-8", 2, {}, "cet5", true},
+        ProgramCase{"UnknownPaperUnderChinese",
+                    {"--paper", "cet5"},
+                    "zh_CN.UTF-8",
+                    2,
+                    {},
+                    "没有试卷“cet5”",
+                    true},
         ProgramCase{"MissingPaperUnderChinese",
                     {"--paper"},
                     "zh_CN.UTF-8",

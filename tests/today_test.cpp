@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 #include <memory>
 
+#include "app/startup.h"
 #include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/result.h"
@@ -323,6 +325,21 @@ TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
   kept.close();
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), again);
+}
+
+// The settings' warnings speak the user's language, as the command line does.
+TEST_F(Today, SettingsWarningsSpeakTheUsersLanguage) {
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  const std::unique_ptr<QTranslator> chinese(app::installOwnTranslations(QLocale()));
+  ASSERT_NE(chinese, nullptr);
+  writeFile("[General]\nformat=2\npaper=cet5\nzoom=huge\n");
+  Warnings warnings;
+  Warnings::said().clear();
+  openAsTheLauncherDoes();
+  QLocale::setDefault(QLocale::c());
+  const QString said = Warnings::said().join('\n');
+  EXPECT_TRUE(said.contains(u"没有可重新打开的试卷“cet5”")) << said.toStdString();
+  EXPECT_TRUE(said.contains(u"保存的缩放比例无法读取")) << said.toStdString();
 }
 
 TEST_F(Today, ANewerVersionsFileStillOpensAndIsNotOverwritten) {

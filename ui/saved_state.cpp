@@ -1,10 +1,12 @@
 #include "ui/saved_state.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "calc/number_text.h"
 #include "calc/papers.h"
@@ -23,6 +25,19 @@ constexpr int kFormatByPosition = 1;
 const char* const kFormatKey = "format";
 const char* const kPaperKey = "paper";
 const char* const kZoomKey = "zoom";
+
+// A warning on standard error, in the user's language where the program has
+// it (the Chinese of translations/): "cet-calculator: ..." and one line.
+void warn(const char* text, const QString& first = {}, const QString& second = {}) {
+  QString said = QCoreApplication::translate("cet::ui::SavedState", text);
+  if (!first.isNull()) said = said.arg(first);
+  if (!second.isNull()) said = said.arg(second);
+  qWarning("cet-calculator: %s", qUtf8Printable(said));
+}
+
+QString latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QString countsKey(const Paper& paper) {
   return QStringLiteral("counts/") + QString::fromLatin1(paper.id);
@@ -44,11 +59,20 @@ SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::mov
     QFile::remove(kept);
     const bool copied = QFile::copy(file, kept);
     settings_->clear();
-    qWarning("cet-calculator: the settings in %s cannot be read; starting afresh%s%s",
-             qPrintable(file), copied ? ", the file kept as " : "", copied ? qPrintable(kept) : "");
+    if (copied) {
+      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                             "the settings in %1 cannot be read; starting afresh, the file kept "
+                             "as %2"),
+           file, kept);
+    } else {
+      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                             "the settings in %1 cannot be read; starting afresh"),
+           file);
+    }
   } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() > kFormat) {
-    qWarning("cet-calculator: the settings in %s come from a newer version; starting without them",
-             qPrintable(settings_->fileName()));
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "the settings in %1 come from a newer version; starting without them"),
+         settings_->fileName());
   } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() < kFormat) {
     keepCountsByRow();
   }
@@ -65,8 +89,9 @@ void SavedState::keepCountsByRow() {
     });
     // By position only a list of exactly the paper's rows can be placed.
     if (!whole || kept.size() != static_cast<qsizetype>(paper->rows.size())) {
-      qWarning("cet-calculator: the counts kept for %s cannot be read; it opens at full marks",
-               paper->id.data());
+      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                             "the counts kept for %1 cannot be read; it opens at full marks"),
+           latin1(paper->id));
       continue;
     }
     for (std::size_t row = 0; row < paper->rows.size(); ++row) {
@@ -92,8 +117,8 @@ const Paper& SavedState::paperUsedLast() const {
   if (!readable() || !settings_->contains(kPaperKey)) return firstRunPaper();
   const QString id = settings_->value(kPaperKey).toString();
   if (const Paper* paper = paperById(id.toStdString())) return *paper;
-  qWarning("cet-calculator: no paper \"%s\" to reopen; opening %s", qPrintable(id),
-           firstRunPaper().id.data());
+  warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"), id,
+       latin1(firstRunPaper().id));
   return firstRunPaper();
 }
 
@@ -125,12 +150,14 @@ std::optional<std::vector<std::u16string>> SavedState::counts(const Paper& paper
     counts.back() = formatWholeNumber(*count);
   }
   if (unreadable) {
-    qWarning("cet-calculator: counts kept for %s cannot be read; those rows open at full marks",
-             paper.id.data());
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "counts kept for %1 cannot be read; those rows open at full marks"),
+         latin1(paper.id));
   }
   if (outside) {
-    qWarning("cet-calculator: counts kept for %s lie outside their rows; they are brought within",
-             paper.id.data());
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "counts kept for %1 lie outside their rows; they are brought within"),
+         latin1(paper.id));
   }
   if (!any) return {};
   return counts;
@@ -149,12 +176,14 @@ std::optional<double> SavedState::zoom() const {
   bool isNumber = false;
   const double kept = settings_->value(kZoomKey).toDouble(&isNumber);
   if (!isNumber || !std::isfinite(kept)) {
-    qWarning("cet-calculator: the zoom kept cannot be read; the window opens at 100 %%");
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "the zoom kept cannot be read; the window opens at 100 %"));
     return {};
   }
   if (kept < zoom::kSmallest || kept > zoom::kLargest) {
-    qWarning("cet-calculator: the zoom kept lies outside %g to %g; it is brought within",
-             zoom::kSmallest, zoom::kLargest);
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "the zoom kept lies outside %1 to %2; it is brought within"),
+         QString::number(zoom::kSmallest), QString::number(zoom::kLargest));
   }
   return std::clamp(kept, zoom::kSmallest, zoom::kLargest);
 }
