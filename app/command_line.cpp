@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/papers.h"
+#include "program.h"
 #include "ui/qt_text.h"
 
 namespace cet::app {
@@ -82,7 +83,8 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
     return {.message = nameProgram(parser.helpText(), arguments)};
   }
   if (parser.isSet(versionOption)) {
-    return {.message = QStringLiteral("cet-calculator " CET_VERSION "\n")};
+    return {.message = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(program::kName),
+                                                     QString::fromLatin1(program::kVersion))};
   }
   if (!parser.positionalArguments().isEmpty()) {
     return {.exitCode = 2,

@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/user_output.h"
 #include "app/wayland_decorations.h"
+#include "program.h"
 #include "ui/main_window.h"
 #include "ui/saved_state.h"
 #include "ui/table_style.h"
@@ -54,9 +55,9 @@ int main(int argc, char* argv[]) {
   cet::app::choosePlatformDefaults();
   QApplication app(argc, argv);
   // The user's settings: ~/.config/Orlenta/cet-calculator.conf on Linux.
-  QCoreApplication::setOrganizationName(QStringLiteral("Orlenta"));
-  QCoreApplication::setApplicationName(QStringLiteral("cet-calculator"));
-  QGuiApplication::setDesktopFileName(QStringLiteral(CET_APP_ID));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(cet::program::kOrganisation));
+  QCoreApplication::setApplicationName(QString::fromLatin1(cet::program::kName));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(cet::program::kDesktopId));
   cet::app::installQtTranslations(QLocale());
   cet::app::installOwnTranslations(QLocale());
   if (!choice->opensWindow()) choice = cet::app::readCommandLine(QCoreApplication::arguments());

@@ -11,6 +11,7 @@
 #include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/sheet_state.h"
+#include "program.h"
 #include "ui/control_names.h"
 #include "ui/zoom.h"
 
@@ -104,9 +105,9 @@ void SavedState::keepCountsByRow() {
 std::unique_ptr<SavedState> SavedState::forUser() {
   // In QSettings' default format: the platform's own, unless a test asks for a
   // file of its own (on Windows the registry would be the user's).
-  return std::make_unique<SavedState>(
-      std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
-                                  QStringLiteral("Orlenta"), QStringLiteral("cet-calculator")));
+  return std::make_unique<SavedState>(std::make_unique<QSettings>(
+      QSettings::defaultFormat(), QSettings::UserScope, QString::fromLatin1(program::kOrganisation),
+      QString::fromLatin1(program::kName)));
 }
 
 bool SavedState::readable() const {
