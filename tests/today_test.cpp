@@ -22,6 +22,7 @@
 #include "calc/score_sheet.h"
 #include "tests/modal_dialogs.h"
 #include "tests/test_support.h"
+#include "tests/window_fixture.h"
 #include "ui/control_names.h"
 #include "ui/edit_keys.h"
 #include "ui/main_window.h"
@@ -93,11 +94,7 @@ class Today : public ::testing::Test {
     return window_->findChild<Widget*>(name);
   }
   QLineEdit* box(const char16_t* row) { return find<QLineEdit>(name::countBox(row)); }
-  QString text(const QString& name) {
-    if (auto* edit = find<QLineEdit>(name)) return edit->text();
-    auto* label = find<QLabel>(name);
-    return label ? label->text() : QStringLiteral("<none>");
-  }
+  QString text(const QString& name) { return shownText(*window_, name); }
   void type(const char16_t* row, const QString& count) {
     box(row)->setFocus();
     box(row)->selectAll();
