@@ -425,6 +425,8 @@ void SheetView::showHint(std::size_t row, const QString& hint) {
   hintTimer_->start();
 }
 
+QKeySequence SheetView::restoreShortcut() const { return restoreButton_->shortcut(); }
+
 void SheetView::restore() {
   showChanges(sheet_.restore(), SheetChange{SheetChange::Kind::Restore});
 }
