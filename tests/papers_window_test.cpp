@@ -280,10 +280,12 @@ TEST_F(PaperWindow, ContextMenuHoldsThePaperStepsTheResultThePictureAndHelp) {
   EXPECT_EQ(entries, QStringList({"试卷(&E)|", "缩放 100%(&V)|", "撤销(&Z)|Ctrl+Z",
                                   "重做(&Y)|Ctrl+Y", "|", "复制成绩(&G)|Ctrl+Shift+C",
                                   "保存图片(&S)…|Ctrl+S", "|", "帮助(&H)|F1", "关于(&A)|"}));
-  QStringList papers;
+  // Every paper, in the paper list's order.
+  QStringList papers, listed;
   for (QAction* action : menu->actions().front()->menu()->actions()) papers << action->text();
-  EXPECT_EQ(papers, QStringList({"六级（2016年6月起）", "四级（2016年6月起）",
-                                 "六级（2006年起的旧题型）"}));
+  for (const Paper* paper : allPapers())
+    listed << QString::fromStdU16String(std::u16string(paper->menuName));
+  EXPECT_EQ(papers, listed);
   QStringList zooms;
   for (QAction* action : menu->actions()[1]->menu()->actions()) {
     zooms << action->text() + QLatin1Char('|') + action->shortcut().toString();

@@ -679,9 +679,14 @@ TEST_F(Today, HelpExplainsTheEstimateAnd425AndTheRowsMarkedByTheCandidate) {
   QTest::keyClick(box(u"1_1"), Qt::Key_F1);
   ASSERT_EQ(answers.seen().size(), 1);
   // The knees, the bands and the keys as the papers and the actions have them.
-  for (const char* told : {"估算", "425", "报考六级", "0.1.0", "14 分档", "26/35", "9/15",
-                           "在六级、四级之间切换", "Ctrl+Z，Ctrl+Y", "Ctrl+Shift+Z",
-                           "焦点在哪里都一样", "Ctrl+R", "Ctrl+Shift+C", "Ctrl+S", "F1"}) {
+  QStringList bands;
+  for (const Paper* paper : allPapers()) {
+    if (paper->onBandSwitch) bands << QString::fromStdU16String(std::u16string(paper->shortName));
+  }
+  EXPECT_TRUE(page.contains(QStringLiteral("在%1之间切换").arg(bands.join(u'、'))));
+  for (const char* told :
+       {"估算", "425", "报考六级", "0.1.0", "14 分档", "26/35", "9/15", "Ctrl+Z，Ctrl+Y",
+        "Ctrl+Shift+Z", "焦点在哪里都一样", "Ctrl+R", "Ctrl+Shift+C", "Ctrl+S", "F1"}) {
     EXPECT_TRUE(page.contains(QString::fromUtf8(told))) << told << "\n" << page.toStdString();
   }
 }
