@@ -47,7 +47,7 @@ TEST_F(WindowLayout, OpensAtFullMarksWithTheFocusInTheFirstBox) {
 // two thirds of its size, see the zoom's tests).
 TEST_F(WindowLayout, OpensAtItsSizeWithoutAMaximiseButton) {
   EXPECT_EQ(window_.size(), QSize(530, 600));
-  EXPECT_EQ(window_.minimumSize(), QSize(355, 402));
+  EXPECT_EQ(window_.minimumSize(), QSize(398, 450));
   EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window_.windowIcon().isNull());
