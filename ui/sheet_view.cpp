@@ -174,7 +174,7 @@ void SheetView::buildPaperSwitch() {
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
                        "QToolButton:checked { background: white; border-color: %3; }"
-                       "QToolButton:focus { border: 2px solid %4; }")
+                       "QToolButton:focus { border: 2px dashed %4; }")
             .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name(),
                  colour::kFocus.name()));
     connect(button, &QToolButton::clicked, this, [this, paper] {
