@@ -7,40 +7,26 @@
 #include <string_view>
 
 #include "calc/papers.h"
+#include "program.h"
 #include "ui/qt_text.h"
 
 namespace cet::app {
 namespace {
 
-// The program's own texts on the command line: Chinese under a Chinese
-// locale, English under any other.
-class OwnTexts {
- public:
-  OwnTexts() : chinese_(QLocale().language() == QLocale::Chinese) {}
+// The program's own texts on the command line, in the user's language where
+// the program has it (translations/): written in English.
+QString own(const char* english) {
+  return QCoreApplication::translate("cet::app::CommandLine", english);
+}
 
-  QString operator()(const char* english, std::u16string_view chinese) const {
-    return chinese_ ? ui::toQString(chinese) : QString::fromUtf8(english);
-  }
-
-  // A paper as the paper menu names it, in English as the desktop entry's
-  // actions do; a paper without an English name here keeps its menu name.
-  QString paperName(const Paper& paper) const {
-    static constexpr std::pair<std::string_view, const char*> kEnglish[] = {
-        {"cet6", "CET-6, papers since June 2016"},
-        {"cet4", "CET-4, papers since June 2016"},
-        {"cet6-2006", "CET-6, the 2006 paper"},
-    };
-    if (!chinese_) {
-      for (const auto& [id, name] : kEnglish) {
-        if (id == paper.id) return QString::fromUtf8(name);
-      }
-    }
-    return ui::toQString(paper.menuName);
-  }
-
- private:
-  bool chinese_;
-};
+// A paper as the paper menu names it, or in English as the desktop entry's
+// actions do: the paper says both.
+QString paperName(const Paper& paper) {
+  return QLocale().language() == QLocale::Chinese
+             ? ui::toQString(paper.menuName)
+             : QString::fromUtf8(paper.englishName.data(),
+                                 static_cast<qsizetype>(paper.englishName.size()));
+}
 
 // The program's name in the usage line, the file name of the path it was
 // started by (split at either slash on Windows): Qt writes the whole path
@@ -56,32 +42,35 @@ QString nameProgram(QString help, const QStringList& arguments) {
 }  // namespace
 
 CommandLineChoice readCommandLine(const QStringList& arguments) {
-  const OwnTexts say;
   const QString last = QString::fromLatin1(kLastPaperName);
   QStringList names;
   QString list;
   for (const Paper* paper : allPapers()) {
     names << QString::fromLatin1(paper->id);
-    list += QStringLiteral("\n  %1  %2").arg(names.back(), -10).arg(say.paperName(*paper));
+    list += QStringLiteral("\n  %1  %2").arg(names.back(), -10).arg(paperName(*paper));
   }
   list += QStringLiteral("\n  %1  %2")
               .arg(last, -10)
-              .arg(say("the paper used last; the first time, %1", u"上次使用的试卷；第一次为%1")
-                       .arg(say.paperName(firstRunPaper())));
+              .arg(own(QT_TRANSLATE_NOOP("cet::app::CommandLine",
+                                         "the paper used last; the first time, %1"))
+                       .arg(paperName(firstRunPaper())));
   names << last;
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      say("Estimates a College English Test written paper score on the 710-point scale.",
-          u"英语四六级笔试估分（710分制）。") +
-      say("\n\nPapers:", u"\n\n试卷：") + list + QLatin1Char('\n') +
-      say("Without --paper the original window opens: %1.", u"不带 --paper 时打开原来的窗口：%1。")
-          .arg(say.paperName(defaultPaper())));
+      own(QT_TRANSLATE_NOOP(
+          "cet::app::CommandLine",
+          "Estimates a College English Test written paper score on the 710-point scale.")) +
+      own(QT_TRANSLATE_NOOP("cet::app::CommandLine", "\n\nPapers:")) + list + QLatin1Char('\n') +
+      own(QT_TRANSLATE_NOOP("cet::app::CommandLine",
+                            "Without --paper the original window opens: %1."))
+          .arg(paperName(defaultPaper())));
   const QCommandLineOption helpOption = parser.addHelpOption();
   const QCommandLineOption versionOption = parser.addVersionOption();
   const QCommandLineOption paperOption(
       QStringLiteral("paper"),
-      say("The paper to open: %1.", u"要打开的试卷：%1。").arg(names.join(say(", ", u"、"))),
+      own(QT_TRANSLATE_NOOP("cet::app::CommandLine", "The paper to open: %1."))
+          .arg(names.join(own(QT_TRANSLATE_NOOP("cet::app::CommandLine", ", ")))),
       QStringLiteral("paper"));
   parser.addOption(paperOption);
 
@@ -94,11 +83,12 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
     return {.message = nameProgram(parser.helpText(), arguments)};
   }
   if (parser.isSet(versionOption)) {
-    return {.message = QStringLiteral("cet-calculator " CET_VERSION "\n")};
+    return {.message = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(program::kName),
+                                                     QString::fromLatin1(program::kVersion))};
   }
   if (!parser.positionalArguments().isEmpty()) {
     return {.exitCode = 2,
-            .message = say("Unexpected argument: %1\n", u"多余的参数：%1\n")
+            .message = own(QT_TRANSLATE_NOOP("cet::app::CommandLine", "Unexpected argument: %1\n"))
                            .arg(parser.positionalArguments().front())};
   }
   CommandLineChoice opening;
@@ -112,9 +102,11 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
     opening.paper = paperById(name.toStdString());
   }
   if (opening.opensWindow()) return opening;
-  return {.exitCode = 2,
-          .message = say("Unknown paper \"%1\"; choose one of: %2\n", u"没有试卷“%1”，可选：%2\n")
-                         .arg(name, names.join(say(", ", u"、")))};
+  return {
+      .exitCode = 2,
+      .message = own(QT_TRANSLATE_NOOP("cet::app::CommandLine",
+                                       "Unknown paper \"%1\"; choose one of: %2\n"))
+                     .arg(name, names.join(own(QT_TRANSLATE_NOOP("cet::app::CommandLine", ", "))))};
 }
 
 }  // namespace cet::app

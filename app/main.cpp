@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "app/user_output.h"
 #include "app/wayland_decorations.h"
+#include "program.h"
 #include "ui/main_window.h"
 #include "ui/saved_state.h"
 #include "ui/table_style.h"
@@ -35,6 +36,7 @@ int stop(const cet::app::CommandLineChoice& choice) {
 int answerWithoutDisplay(int argc, char* argv[]) {
   const QCoreApplication app(argc, argv);
   cet::app::installQtTranslations(QLocale());
+  cet::app::installOwnTranslations(QLocale());
   return stop(cet::app::readCommandLine(rawArguments(argc, argv)));
 }
 
@@ -53,10 +55,11 @@ int main(int argc, char* argv[]) {
   cet::app::choosePlatformDefaults();
   QApplication app(argc, argv);
   // The user's settings: ~/.config/Orlenta/cet-calculator.conf on Linux.
-  QCoreApplication::setOrganizationName(QStringLiteral("Orlenta"));
-  QCoreApplication::setApplicationName(QStringLiteral("cet-calculator"));
-  QGuiApplication::setDesktopFileName(QStringLiteral(CET_APP_ID));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(cet::program::kOrganisation));
+  QCoreApplication::setApplicationName(QString::fromLatin1(cet::program::kName));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(cet::program::kDesktopId));
   cet::app::installQtTranslations(QLocale());
+  cet::app::installOwnTranslations(QLocale());
   if (!choice->opensWindow()) choice = cet::app::readCommandLine(QCoreApplication::arguments());
   if (!choice->opensWindow()) return stop(*choice);
   // Every control and menu speaks Chinese: the Song face is their default,

@@ -44,6 +44,17 @@ QTranslator* installQtTranslations(const QLocale& locale) {
   return translator.release();
 }
 
+QTranslator* installOwnTranslations(const QLocale& locale) {
+  if (locale.language() == QLocale::C) return nullptr;
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  if (!translator->load(locale, QStringLiteral("cet-calculator"), QStringLiteral("_"),
+                        QStringLiteral(":/i18n"))) {
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator.get());
+  return translator.release();
+}
+
 QString chineseFontNotice(const QStringList& familiesCoveringChinese) {
   if (!familiesCoveringChinese.isEmpty()) return {};
   return QStringLiteral(

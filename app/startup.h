@@ -29,6 +29,10 @@ void choosePlatformDefaults();
 // ships no translation for it.
 QTranslator* installQtTranslations(const QLocale& locale);
 
+// The program's own texts in the user's language, where it has them (Chinese);
+// the translator, owned by the application, or nothing.
+QTranslator* installOwnTranslations(const QLocale& locale);
+
 // The notice printed at start-up when no installed face covers Chinese, given
 // the font families that do; empty when there is one.
 QString chineseFontNotice(const QStringList& familiesCoveringChinese);

@@ -38,7 +38,7 @@ inline constexpr std::int16_t kFullTotal = 710;
 
 struct PaperSection {
   Section section;
-  std::u16string_view name;        // as column A prints it, one character a line
+  std::u16string_view name;        // as the table prints it, one character a line
   std::u16string_view printedRaw;  // the subtotal line's raw maximum
   SectionScale scale;
 };
@@ -53,10 +53,10 @@ struct CountRule {
 // A row as the table prints it and as it is counted. The printed figures are
 // the paper's own and need not agree with the scoring weights.
 struct RowForm {
-  std::u16string_view questionType;   // column B; may be empty
-  std::u16string_view printedPoints;  // column C
-  std::u16string_view printedItems;   // column D
-  std::u16string_view printedTotal;   // column E
+  std::u16string_view questionType;   // may be empty
+  std::u16string_view printedPoints;  // as the table prints them
+  std::u16string_view printedItems;
+  std::u16string_view printedTotal;  // the row's raw maximum
   CountRule rule;
 };
 
@@ -88,6 +88,7 @@ struct Paper {
   std::u16string_view menuName;            // as the paper menu lists it
   std::u16string_view band;                // 六级 or 四级
   std::u16string_view shortName;           // as a switch to it is named: 四级
+  std::string_view englishName;            // as the command line names it in English
   std::u16string_view caption;             // the window's title bar
   std::u16string_view title;               // the table's title band
   std::span<const PaperSection> sections;  // the order the total adds them in
@@ -100,6 +101,10 @@ struct Paper {
   std::optional<CombinedFigure> combined = {};
   std::optional<std::int16_t> verdictLine = {};
   Look look = Look::Today;
+  // Whether its entries are kept between runs, and whether it stands on the
+  // band switch in the title band of the papers that do.
+  bool keepsEntries = true;
+  bool onBandSwitch = true;
 
   std::size_t sectionIndex(Section section) const;
   // The table line of each row (1-based), every section closed by its

@@ -83,12 +83,15 @@ constexpr Paper kCet6Paper2006{
     .menuName = u"六级（2006年起的旧题型）",
     .band = u"六级",
     .shortName = u"六级旧题型",
+    .englishName = "CET-6, the 2006 paper",
     .caption = u"Orlenta英语六级算分器(710分)",
     .title = u"Orlenta英语六级算分器（710分）",
     .sections = kSections2006,
     .rows = kRows2006,
     .taskForms = kIntegratedTasks,
     .look = Look::Original,
+    .keepsEntries = false,
+    .onBandSwitch = false,
 };
 
 // As the score report shows them, and the line a band-4 total must reach
@@ -103,6 +106,7 @@ constexpr Paper kCet6Paper2016{
     .menuName = u"六级（2016年6月起）",
     .band = u"六级",
     .shortName = u"六级",
+    .englishName = "CET-6, papers since June 2016",
     .caption = u"Orlenta四六级算分器(710分) · 六级 · 2016年6月起的试卷",
     .title = u"Orlenta英语六级算分器（2016年6月起）",
     .sections = kSections2016,
@@ -116,6 +120,7 @@ constexpr Paper kCet4Paper2016{
     .menuName = u"四级（2016年6月起）",
     .band = u"四级",
     .shortName = u"四级",
+    .englishName = "CET-4, papers since June 2016",
     .caption = u"Orlenta四六级算分器(710分) · 四级 · 2016年6月起的试卷",
     .title = u"Orlenta英语四级算分器（2016年6月起）",
     .sections = kSections2016,

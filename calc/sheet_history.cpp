@@ -15,9 +15,20 @@ bool isTyping(SheetChange::Kind kind) {
 void SheetHistory::record(SheetChange change, const Shown& before, const Shown& after) {
   if (before == after) return;
   undone_.clear();
-  if (typing_ && isTyping(change.kind) && !done_.empty() && done_.back().change == change) {
-    done_.back().after = after;
-    return;
+  if (typing_ && !done_.empty()) {
+    Step& last = done_.back();
+    if (isTyping(change.kind) && last.change == change) {
+      last.after = after;
+      if (last.after == last.before) done_.pop_back();  // typed back to where it began
+      return;
+    }
+    // Picking a task from the list first sets the task's text.
+    if (change.kind == SheetChange::Kind::TaskPick &&
+        last.change.kind == SheetChange::Kind::TaskEdit) {
+      last = {change, last.before, after};
+      typing_ = false;
+      return;
+    }
   }
   done_.push_back({change, before, after});
   if (done_.size() > kMostSteps) done_.erase(done_.begin());
@@ -26,17 +37,17 @@ void SheetHistory::record(SheetChange change, const Shown& before, const Shown& 
 
 std::optional<Shown> SheetHistory::undo() {
   if (done_.empty()) return std::nullopt;
+  typing_ = false;
   undone_.push_back(std::move(done_.back()));
   done_.pop_back();
-  typing_ = false;
   return undone_.back().before;
 }
 
 std::optional<Shown> SheetHistory::redo() {
   if (undone_.empty()) return std::nullopt;
+  typing_ = false;
   done_.push_back(std::move(undone_.back()));
   undone_.pop_back();
-  typing_ = false;
   return done_.back().after;
 }
 

@@ -5,8 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
 
-PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-translations-l10n libgl-dev libwayland-dev libgtest-dev
-          libgmock-dev libbenchmark-dev fonts-arphic-uming xvfb xauth clang-tidy
+PACKAGES=(cmake ninja-build g++ clang libclang-rt-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools
+          qt6-translations-l10n libgl-dev libwayland-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-arphic-uming xvfb xauth openbox xdotool x11-utils clang-tidy
           desktop-file-utils appstream)
 
 ensure_packages() {

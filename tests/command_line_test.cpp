@@ -12,14 +12,20 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "calc/papers.h"
+#include "program.h"
 #include "tests/test_support.h"
 
 namespace cet::testing {
 namespace {
+
+// What --version prints.
+const std::string kVersionText = std::string(program::kName) + ' ' + program::kVersion + '\n';
+const QString kVersionLine = QString::fromStdString(kVersionText);
 
 struct CommandLineCase {
   const char* name;
@@ -55,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Band4", {"--paper=cet4"}, &cet4Paper2016(), 0, ""},
         CommandLineCase{"Original", {"--paper", "cet6-2006"}, &cet6Paper2006(), 0, ""},
         CommandLineCase{"UsedLast", {"--paper", "last"}, nullptr, 0, "", true},
-        CommandLineCase{"Version", {"--version"}, nullptr, 0, "cet-calculator " CET_VERSION "\n"},
-        CommandLineCase{"VersionShort", {"-v"}, nullptr, 0, "cet-calculator " CET_VERSION "\n"},
+        CommandLineCase{"Version", {"--version"}, nullptr, 0, kVersionText.c_str()},
+        CommandLineCase{"VersionShort", {"-v"}, nullptr, 0, kVersionText.c_str()},
         CommandLineCase{"HelpNamesTheProgram", {"--help"}, nullptr, 0, "cet-calculator [options]"},
         CommandLineCase{"UnknownPaper", {"--paper", "cet5"}, nullptr, 2, R"(Unknown paper "cet5")"},
         CommandLineCase{"LastIsNotAPrefix", {"--paper", "las"}, nullptr, 2, "las"},
@@ -114,7 +120,9 @@ class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {
   void SetUp() override {
     QLocale::setDefault(GetParam().locale);
     translator_.reset(app::installQtTranslations(GetParam().locale));
+    ownTranslator_.reset(app::installOwnTranslations(GetParam().locale));
     if (GetParam().chinese) {
+      ASSERT_NE(ownTranslator_, nullptr) << "the program's own Chinese is not compiled in";
       // The test command installs them; a machine without them must not pass quietly.
       ASSERT_NE(translator_, nullptr) << "Qt's Chinese translations are not installed";
       ASSERT_NE(qtText("Displays version information."),
@@ -123,6 +131,7 @@ class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {
   }
   void TearDown() override {
     translator_.reset();
+    ownTranslator_.reset();
     QLocale::setDefault(QLocale::c());
   }
   static QString read(const QStringList& arguments) {
@@ -130,7 +139,7 @@ class CommandLineLanguage : public ::testing::TestWithParam<LanguageCase> {
   }
 
  private:
-  std::unique_ptr<QTranslator> translator_;
+  std::unique_ptr<QTranslator> translator_, ownTranslator_;
 };
 
 TEST_P(CommandLineLanguage, HelpListsEveryPaperAndLastInTheUsersLanguage) {
@@ -287,15 +296,9 @@ QString chineseQtText(const char* english) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, Program,
     ::testing::Values(
+        ProgramCase{"Version", {"--version"}, "C.UTF-8", 0, kVersionLine, {}, false},
         ProgramCase{
-            "Version", {"--version"}, "C.UTF-8", 0, "cet-calculator " CET_VERSION "\n", {}, false},
-        ProgramCase{"VersionUnderChinese",
-                    {"--version"},
-                    "zh_CN.UTF-8",
-                    0,
-                    "cet-calculator " CET_VERSION "\n",
-                    {},
-                    false},
+            "VersionUnderChinese", {"--version"}, "zh_CN.UTF-8", 0, kVersionLine, {}, false},
         ProgramCase{"Help",
                     {"--help"},
                     "C.UTF-8",
@@ -324,8 +327,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     R"(Unknown paper "cet5")",
                     false},
-        ProgramCase{
-            "UnknownPaperUnderChinese", {"--paper", "cet5"}, "zh_CN.UTF-8", 2, {}, "cet5", true},
+        ProgramCase{"UnknownPaperUnderChinese",
+                    {"--paper", "cet5"},
+                    "zh_CN.UTF-8",
+                    2,
+                    {},
+                    "没有试卷“cet5”",
+                    true},
         ProgramCase{"MissingPaperUnderChinese",
                     {"--paper"},
                     "zh_CN.UTF-8",

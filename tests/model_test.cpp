@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <random>
@@ -452,6 +453,92 @@ void SendDelete(QWidget* widget) {
   QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
 }
 
+// The window's one undo history, as the user meets it: every change of what
+// the sheet shows is a step; edits of one box, and of the task's text, merge
+// into one step until another change comes (the harness never moves the
+// focus); a pick from the task list takes in the task text it set; a change
+// that changes nothing is no step, and a merged step that ends where it began
+// goes. Undo and redo bring back the whole sheet.
+class ModelHistory {
+ public:
+  static constexpr std::size_t kMostSteps = 500;  // the oldest steps go
+  enum class Kind { Edit, Step, TaskEdit, TaskPick, Restore, Switch };
+  struct Shown {
+    QString task;
+    QStringList boxes, labels;
+    std::array<QString, 4> sections;
+    QString total;
+    bool overlay = false;
+    bool operator==(const Shown&) const = default;
+  };
+  static Shown of(const Model& m) {
+    return {m.task,   m.boxes,
+            m.labels, {m.sections[0], m.sections[1], m.sections[2], m.sections[3]},
+            m.total,  m.overlay};
+  }
+  static void put(const Shown& shown, Model& m) {
+    m.task = shown.task;
+    m.boxes = shown.boxes;
+    m.labels = shown.labels;
+    for (int s = 0; s < 4; ++s) m.sections[s] = shown.sections[static_cast<std::size_t>(s)];
+    m.total = shown.total;
+    m.overlay = shown.overlay;
+  }
+
+  void record(Kind kind, int row, const Shown& before, const Shown& after) {
+    if (before == after) return;
+    undone_.clear();
+    const bool typing = kind == Kind::Edit || kind == Kind::TaskEdit;
+    if (typing_ && !done_.empty()) {
+      Step& last = done_.back();
+      if (typing && last.kind == kind && last.row == row) {
+        last.after = after;
+        if (last.after == last.before) done_.pop_back();
+        return;
+      }
+      if (kind == Kind::TaskPick && last.kind == Kind::TaskEdit) {
+        last = {kind, row, last.before, after};
+        typing_ = false;
+        return;
+      }
+    }
+    done_.push_back({kind, row, before, after});
+    if (done_.size() > kMostSteps) done_.erase(done_.begin());
+    typing_ = typing;
+  }
+  void endTyping() { typing_ = false; }
+  // The switch to the paper under test, where the window opened on another:
+  // undoing it would show that paper, which the harness does not model.
+  void switched() { done_.push_back({Kind::Switch, -1, {}, {}}); }
+  bool nextUndoIsTheSwitch() const { return !done_.empty() && done_.back().kind == Kind::Switch; }
+  // What undo or redo shows; nothing when there is nothing to take back.
+  // With nothing to take back the keys do nothing at all (the menu entries
+  // are greyed).
+  std::optional<Shown> undo() {
+    if (done_.empty()) return std::nullopt;
+    typing_ = false;
+    undone_.push_back(done_.back());
+    done_.pop_back();
+    return undone_.back().before;
+  }
+  std::optional<Shown> redo() {
+    if (undone_.empty()) return std::nullopt;
+    typing_ = false;
+    done_.push_back(undone_.back());
+    undone_.pop_back();
+    return done_.back().after;
+  }
+
+ private:
+  struct Step {
+    Kind kind;
+    int row;
+    Shown before, after;
+  };
+  std::vector<Step> done_, undone_;
+  bool typing_ = false;
+};
+
 class Harness {
  public:
   // The window opens on `openedFirst`, when given, and is then switched to the
@@ -459,8 +546,12 @@ class Harness {
   Harness(const ModelPaper& paper, const Paper* openedFirst)
       : paper_(paper), window_(openedFirst ? *openedFirst : paper.open()), model_(paper) {
     window_.show();
+    // Undo and redo are the window's shortcuts, which work in the active window.
+    window_.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window_)) problems_ += "the window never became active; ";
     if (openedFirst) {
       window_.setPaper(paper.open());
+      history_.switched();
       // The first paper's controls leave at the next deferred deletion.
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -496,6 +587,8 @@ class Harness {
   // Runs the event; returns what went wrong, or an empty string.
   std::string apply(const Event& e) {
     if (!problems_.empty()) return problems_;
+    const ModelHistory::Shown before = ModelHistory::of(model_);
+    using Kind = ModelHistory::Kind;
     switch (e.kind) {
       case Event::Kind::Type:
       case Event::Kind::Backspace:
@@ -519,6 +612,13 @@ class Harness {
         QTest::mouseClick(restore_, Qt::LeftButton);
         model_.restore();
         break;
+    }
+    if (e.kind == Event::Kind::Up || e.kind == Event::Kind::Down) {
+      history_.record(Kind::Step, e.row, before, ModelHistory::of(model_));
+    } else if (e.kind == Event::Kind::Restore) {
+      history_.record(Kind::Restore, -1, before, ModelHistory::of(model_));
+    } else if (e.isEdit() && !isUndoOrRedo(e)) {
+      history_.record(Kind::Edit, e.row, before, ModelHistory::of(model_));
     }
     return compare();
   }
@@ -596,6 +696,18 @@ class Harness {
       default: {
         predictable = false;
         const char16_t key = e.text.at(0).unicode();
+        if (isUndoOrRedo(e)) {
+          if (key == u'Z' && history_.nextUndoIsTheSwitch()) {
+            QObject::disconnect(spy);
+            return {};
+          }
+          // The window's history: the whole sheet, whichever box has the keys.
+          QTest::keyClick(box, key == u'Z' ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+          QObject::disconnect(spy);
+          const auto shown = key == u'Z' ? history_.undo() : history_.redo();
+          if (shown) ModelHistory::put(*shown, model_);
+          return {};
+        }
         if (key == u'W') {
           QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
         } else {
@@ -624,22 +736,43 @@ class Harness {
     return {};
   }
 
+  static bool isUndoOrRedo(const Event& e) {
+    return e.kind == Event::Kind::Shortcut && (e.text == u"Z" || e.text == u"Y");
+  }
+
   void pick(const QString& task) {
+    // The list takes the focus, which ends the typing; picking sets the task's
+    // text, then resets its row.
+    history_.endTyping();
+    ModelHistory::Shown before = ModelHistory::of(model_);
+    model_.task = task;
+    history_.record(ModelHistory::Kind::TaskEdit, -1, before, ModelHistory::of(model_));
+    before = ModelHistory::of(model_);
     const int index = task_->findText(task);
     task_->showPopup();
     QAbstractItemView* list = task_->view();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(index, 0)).center());
     model_.pick(task);
+    history_.record(ModelHistory::Kind::TaskPick, -1, before, ModelHistory::of(model_));
   }
 
+  // Each key is an edit of the task's text: the history sees each one.
   void typeTask(const QString& text) {
     QLineEdit* field = task_->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
-    typeText(field, text);
+    setModelTask(QString());
+    for (qsizetype typed = 1; typed <= text.size(); ++typed) {
+      typeText(field, text.mid(typed - 1, 1));
+      setModelTask(text.left(typed));
+    }
     QTest::keyClick(field, Qt::Key_Return);
-    model_.task = text;
+  }
+  void setModelTask(const QString& task) {
+    const ModelHistory::Shown before = ModelHistory::of(model_);
+    model_.task = task;
+    history_.record(ModelHistory::Kind::TaskEdit, -1, before, ModelHistory::of(model_));
   }
 
   std::string compare() {
@@ -685,6 +818,7 @@ class Harness {
   const ModelPaper& paper_;
   ui::MainWindow window_;
   Model model_;
+  ModelHistory history_;
   std::string problems_;  // controls missing or out of place
   QList<QLineEdit*> boxes_;
   QList<QLabel*> labels_;

@@ -84,6 +84,32 @@ TEST_F(History, ANewStepForgetsWhatWasUndone) {
   EXPECT_FALSE(history_.redo());
 }
 
+TEST_F(History, TypingBackToWhereItBeganLeavesNoStep) {
+  type(u"6");
+  type(u"8");
+  EXPECT_FALSE(history_.canUndo());
+}
+
+// A pick from the task list sets the task's text first: one step with it.
+TEST(HistoryOfTheTask, APickTakesInTheTextItSet) {
+  ScoreSheet sheet(cet6Paper2006());
+  SheetHistory history;
+  const std::size_t row = *sheet.paper().taskRow();
+  sheet.countEdited(row, u"4");
+  Shown before{&sheet.paper(), sheet.state()};
+  sheet.taskEdited(u"完形填空");
+  Shown after{&sheet.paper(), sheet.state()};
+  history.record({Kind::TaskEdit}, before, after);
+  before = after;
+  sheet.taskPicked();
+  history.record({Kind::TaskPick}, before, {&sheet.paper(), sheet.state()});
+  EXPECT_EQ(utf8(history.undoCaption()), "撤销选择完形填空");
+  const auto first = history.undo();
+  EXPECT_EQ(utf8(first->state.task), "短文改错");
+  EXPECT_EQ(utf8(first->state.counts[row]), "4");
+  EXPECT_FALSE(history.canUndo());
+}
+
 TEST(HistoryCaptions, NameASwitchByThePaperShownAfterIt) {
   SheetHistory history;
   const ScoreSheet band6(cet6Paper2016()), band4(cet4Paper2016());

@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 #include <memory>
 
+#include "app/startup.h"
 #include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/result.h"
@@ -177,9 +179,26 @@ TEST_P(SettingsFile, IsCheckedAndTheWindowAlwaysOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, SettingsFile,
     ::testing::Values(
-        FileCase{"Kept",
+        // As this version writes them: each count under its row's id; a row
+        // kept under no id stays at full marks.
+        FileCase{"Kept", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=3\ncet4\\2_3=4\n",
+                 &cet4Paper2016(), "3", ""},
+        FileCase{"KeptCountNotANumber", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=x\n",
+                 &cet4Paper2016(), "7", "cannot be read"},
+        // As the earlier version wrote them, a list in row order: read once and
+        // kept by row from then on; a list of other than the paper's rows is
+        // refused whole.
+        FileCase{"KeptByPosition",
                  "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15\n",
                  &cet4Paper2016(), "3", ""},
+        FileCase{
+            "MoreCountsThanRows",
+            "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15, 15\n",
+            &cet4Paper2016(), "7", "cannot be read"},
+        // A file Qt cannot read supplies nothing, not even what it could parse.
+        FileCase{"FormatErrorKeepsNothing",
+                 QByteArray("[General]\npaper=cet4\n\x00\xff\x13[\x01\x02=\xfe\n", 31),
+                 &cet6Paper2016(), "8", "cannot be read"},
         FileCase{"Garbage", QByteArray("\x00\xff\x13[\x01\x02=\xfe\n", 10), &cet6Paper2016(), "8",
                  "cannot be read"},
         FileCase{"NewerVersion", "[General]\nformat=7\npaper=cet4\n", &cet6Paper2016(), "8",
@@ -197,7 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ZoomNotANumber", "[General]\npaper=cet4\nzoom=huge\n", &cet4Paper2016(), "7",
                  "zoom kept cannot be read"},
         FileCase{"ZoomOutOfRange", "[General]\npaper=cet4\nzoom=40\n", &cet4Paper2016(), "7",
-                 "zoom kept lies outside"}),
+                 "zoom kept lies outside"},
+        FileCase{"ZoomNotFinite", "[General]\npaper=cet4\nzoom=nan\n", &cet4Paper2016(), "7",
+                 "zoom kept cannot be read"},
+        FileCase{"ZoomInfinite", "[General]\npaper=cet4\nzoom=inf\n", &cet4Paper2016(), "7",
+                 "zoom kept cannot be read"}),
     CaseName());
 
 // On today's papers a click into a box selects its count, so a digit typed
@@ -247,6 +270,32 @@ TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
   EXPECT_EQ(window_->size(), find(name::kTable)->size());
 }
 
+// A zoom-out, by the keys or the window's edge, is this run's: it holds
+// across a paper switch, and what is kept for the next start is as large as
+// the screen holds up to 100 %.
+TEST_F(Today, AZoomOutIsKeptForTheRunOnly) {
+  openAsTheLauncherDoes();
+  window_->resize(400, 400);
+  const qreal byTheEdge = window_->zoom();
+  ASSERT_LT(byTheEdge, 0.8);
+  find<QToolButton>(name::paperSwitch(cet4Paper2016()))->click();
+  EXPECT_DOUBLE_EQ(window_->zoom(), byTheEdge);
+  close();
+  EXPECT_EQ(settings()->zoom(), 1);
+  openAsTheLauncherDoes();
+  QTest::keyClick(box(u"1_1"), Qt::Key_Minus, Qt::ControlModifier);
+  ASSERT_DOUBLE_EQ(window_->zoom(), 0.9);
+  close();
+  EXPECT_EQ(settings()->zoom(), 1);
+}
+
+// As an earlier version kept a zoom-out.
+TEST_F(Today, AZoomKeptSmallerThanTheScreenNeedsOpensAsLargeAsItHolds) {
+  writeFile("[General]\npaper=cet4\nzoom=0.75\n");
+  openAsTheLauncherDoes();
+  EXPECT_DOUBLE_EQ(window_->zoom(), 1);
+}
+
 TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
   const QByteArray unreadable("garbage \x00\xff here\n[[[\n", 20);
   writeFile(unreadable);
@@ -261,11 +310,36 @@ TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
   close();
   QFile file(folder_.filePath(settingsFile()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().contains("cet6=3, 7, 10")) << "the next run reads the file";
+  EXPECT_TRUE(file.readAll().contains("cet6\\1_1=3")) << "the next run reads the file";
   Warnings::said().clear();
   openAsTheLauncherDoes();
   EXPECT_EQ(text(name::countBox(u"1_1")), "3");
   EXPECT_TRUE(Warnings::said().isEmpty()) << Warnings::said().join('\n').toStdString();
+
+  // Unreadable again: the newer file is the one kept.
+  close();
+  const QByteArray again("again \x00\xfe\n[[[\n", 14);
+  writeFile(again);
+  openAsTheLauncherDoes();
+  ASSERT_TRUE(kept.seek(0));
+  kept.close();
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), again);
+}
+
+// The settings' warnings speak the user's language, as the command line does.
+TEST_F(Today, SettingsWarningsSpeakTheUsersLanguage) {
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  const std::unique_ptr<QTranslator> chinese(app::installOwnTranslations(QLocale()));
+  ASSERT_NE(chinese, nullptr);
+  writeFile("[General]\nformat=2\npaper=cet5\nzoom=huge\n");
+  Warnings warnings;
+  Warnings::said().clear();
+  openAsTheLauncherDoes();
+  QLocale::setDefault(QLocale::c());
+  const QString said = Warnings::said().join('\n');
+  EXPECT_TRUE(said.contains(u"没有可重新打开的试卷“cet5”")) << said.toStdString();
+  EXPECT_TRUE(said.contains(u"保存的缩放比例无法读取")) << said.toStdString();
 }
 
 TEST_F(Today, ANewerVersionsFileStillOpensAndIsNotOverwritten) {

@@ -37,10 +37,10 @@ TEST_F(WindowLayout, OpensAtFullMarksWithTheFocusInTheFirstBox) {
 }
 
 // It opens at its size; its edge, not a maximise button, resizes it (down to
-// half its size, see the zoom's tests).
+// two thirds of its size, see the zoom's tests).
 TEST_F(WindowLayout, OpensAtItsSizeWithoutAMaximiseButton) {
   EXPECT_EQ(window_.size(), QSize(530, 600));
-  EXPECT_EQ(window_.minimumSize(), QSize(265, 300));
+  EXPECT_EQ(window_.minimumSize(), QSize(355, 402));
   EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window_.windowIcon().isNull());
@@ -130,11 +130,11 @@ TEST_F(WindowLayout, ShowsTheTablePicture) {
   EXPECT_EQ(at(20, 50), "#ffffff");   // header band
   EXPECT_EQ(at(20, 78), "#f8f8f8");
   EXPECT_EQ(at(20, 80), "#68baf2");
-  EXPECT_EQ(at(58, 85), "#edf7ff");    // column B cell
-  EXPECT_EQ(at(380, 85), "#b4ddfd");   // column F cell
-  EXPECT_EQ(at(526, 240), "#b4ddfd");  // column G cell
+  EXPECT_EQ(at(58, 85), "#edf7ff");    // a question type cell
+  EXPECT_EQ(at(380, 85), "#b4ddfd");   // a right count cell
+  EXPECT_EQ(at(526, 240), "#b4ddfd");  // a wrong count cell
   EXPECT_EQ(at(100, 112), "#dbdbdb");  // grid under table line 1
-  EXPECT_EQ(at(20, 112), "#edf7ff");   // ...not across column A
+  EXPECT_EQ(at(20, 112), "#edf7ff");   // ...not under the section names
   EXPECT_EQ(at(20, 262), "#dbdbdb");   // but where a section ends
   EXPECT_EQ(at(163, 120), "#dbdbdb");  // vertical grid lines
   EXPECT_EQ(at(463, 300), "#dbdbdb");
@@ -145,7 +145,7 @@ TEST_F(WindowLayout, ShowsTheTablePicture) {
   EXPECT_EQ(at(262, 580), "#dbdbdb");
   EXPECT_EQ(at(163, 53), "#ff1200");  // dotted bar between heads
   EXPECT_EQ(at(163, 54), "#82c3f6");
-  EXPECT_EQ(at(53, 53), "#ffffff");  // column A has no head, so no bar
+  EXPECT_EQ(at(53, 53), "#ffffff");  // the sections' column has no head, so no bar
   EXPECT_EQ(at(53, 60), "#ffffff");
   EXPECT_EQ(at(468, 536), "#2b9ff9");  // the restore face's border
   EXPECT_EQ(at(410, 100), "#ffffff");  // a count box
@@ -161,10 +161,10 @@ TEST_F(WindowLayout, ClozeOverlayCoversCellsCAndDOfRow31) {
   EXPECT_EQ(after.copy(324, 383, 50, 29), before.copy(324, 383, 50, 29));  // row total stays
 }
 
-// A cell of column D as it looks with `text` printed alone in it.
+// An items cell as it looks with `text` printed alone in it.
 QImage columnDCell(const QSize& size, const QString& text) {
   QImage cell(size, QImage::Format_RGB32);
-  cell.fill(ui::kColumns[ui::kColumnD].background);
+  cell.fill(ui::kColumns[ui::kItemsColumn].background);
   QPainter painter(&cell);
   QFont font = ui::songFont(ui::kCellFontPixels);
   font.setStyleStrategy(ui::textStrategy(1));
@@ -184,7 +184,7 @@ TEST_F(WindowLayout, ColumnDPrintsEachRowsMaximum) {
     for (std::size_t row = 0; row < paper.rows.size(); ++row) {
       const int line = paper.rowLine(row);
       const QRect cell =
-          ui::kColumns[ui::kColumnD].cell(geometry.lineTop(line), geometry.lineBottom(line));
+          ui::kColumns[ui::kItemsColumn].cell(geometry.lineTop(line), geometry.lineBottom(line));
       const bool selfEstimated =
           window_.findChild<QLabel*>(ui::name::wrongCount(paper, row))->text() == "(自估分)";
       const QString maximum =

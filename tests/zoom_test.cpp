@@ -6,9 +6,11 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include "tests/test_support.h"
 #include "tests/window_fixture.h"
 #include "ui/pictures.h"
 #include "ui/table_style.h"
+#include "ui/window_zoom.h"
 #include "ui/zoom.h"
 
 namespace cet::testing {
@@ -79,7 +81,7 @@ TEST_F(Zoom, KeysStepInAndOutAndBackTo100PercentLeavingTheCountsAlone) {
   EXPECT_EQ(zoomMenu(), "缩放 100%(&V) + -");
   // No step is offered past the smallest zoom, or past what the screen holds.
   window_.setZoom(ui::zoom::kSmallest);
-  EXPECT_EQ(zoomMenu(), "缩放 50%(&V) +");
+  EXPECT_EQ(zoomMenu(), "缩放 67%(&V) +");
   window_.setZoom(ui::zoom::kLargest);
   ASSERT_LT(window_.zoom(), ui::zoom::kLargest) << "the test's screen is smaller";
   EXPECT_EQ(zoomMenu(), QString("缩放 %1%(&V) -").arg(qRound(window_.zoom() * 100)).toStdString());
@@ -149,7 +151,7 @@ TEST_F(Zoom, EveryRuleOfTheGridStaysWhenZoomedOut) {
   };
   const int columnB = 200, columnF = 470;
   const int full[] = {rulesCrossing(columnB), rulesCrossing(columnF)};
-  for (qreal zoom : {0.9, 0.8, 0.75, 0.67, 0.6, 0.5}) {
+  for (qreal zoom : {0.9, 0.8, 0.75, 0.67}) {
     window_.setZoom(zoom);
     EXPECT_EQ(rulesCrossing(columnB), full[0]) << zoom;
     EXPECT_EQ(rulesCrossing(columnF), full[1]) << zoom;
@@ -173,7 +175,7 @@ TEST_F(Zoom, TheArrowsKeepTheirShapeAtEveryZoom) {
   };
   const qreal full = ink();
   ASSERT_GE(full, 5);
-  for (qreal zoom : {0.6, 0.67, 0.75, 0.9, 1.1, 1.25}) {
+  for (qreal zoom : {0.67, 0.75, 0.9, 1.1, 1.25}) {
     window_.setZoom(zoom);
     EXPECT_GE(ink(), full * zoom * zoom * 0.6) << zoom;
     EXPECT_LE(ink(), full * zoom * zoom * 1.6) << zoom;
@@ -192,7 +194,7 @@ TEST_F(Zoom, TheArrowsAndRestoreAnswerWhereTheyAreDrawn) {
 
 TEST_F(Zoom, TheWindowsEdgeResizesTheTableAtItsAspectRatio) {
   window_.resize(800, 700);
-  const qreal expected = (700 - 0.5) / 600;
+  const qreal expected = 700 / 600.0;
   ASSERT_EQ(window_.size(), QSize(800, 700));
   EXPECT_NEAR(window_.zoom(), expected, 1e-9);
   EXPECT_EQ(zoomMenu(), "缩放 117%(&V) + -");
@@ -217,6 +219,68 @@ TEST_F(Zoom, TheSavedPictureIsTheWholeTableWhateverTheZoom) {
   EXPECT_EQ(saved.pixelColor(10, saved.height() - 8), ui::colour::kFooter);
   EXPECT_EQ(saved.pixelColor(saved.width() - 1, saved.height() / 2), ui::colour::kGrid);
 }
+
+// The fit to a screen's work area with the window's frame: the allowance
+// kept before a frame is known (48 pixels, also under Wayland), a real title
+// bar, and a table that fills the area to its last pixel.
+struct FitCase {
+  std::string name;
+  QSize frame, room;
+  qreal expected;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class Fit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(Fit, IsAsLargeAsTheWorkAreaHolds) {
+  const FitCase& c = GetParam();
+  const QSize table(530, 600);  // the original window at 100 %
+  const qreal zoom = ui::zoom::fitting(table, c.frame, c.room, 1);
+  EXPECT_NEAR(zoom, c.expected, 1e-9);
+  if (zoom == ui::zoom::kSmallest) return;  // the room is smaller than the window can be
+  const QSize window = ui::zoom::scaled(table, zoom) + c.frame;
+  EXPECT_LE(window.width(), c.room.width());
+  EXPECT_LE(window.height(), c.room.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, Fit,
+    ::testing::Values(
+        // 1366 x 768 at 150 %, no frame known yet.
+        FitCase{"Allowance", QSize(16, 48), QSize(910, 512), (512 - 48) / 600.0},
+        // openbox's borders and title bar on 1366 x 768 with a 40-pixel panel.
+        FitCase{"TitleBar", QSize(2, 25), QSize(1366, 728), 1},
+        FitCase{"ToTheLastPixel", QSize(2, 25), QSize(532, 625), 1},
+        FitCase{"OnePixelShort", QSize(2, 25), QSize(532, 624), 599 / 600.0},
+        FitCase{"NeverBelowTheSmallest", QSize(16, 48), QSize(320, 240), ui::zoom::kSmallest}),
+    CaseName());
+
+// Where a frame goes that has grown, or been framed or moved, past the work
+// area: back inside by as little as it takes, its title bar first.
+struct KeptCase {
+  std::string name;
+  QRect frame;
+  QPoint expected;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptInside : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptInside, TheWorkArea) {
+  const QRect available(0, 30, 1366, 698);  // a 30-pixel panel above
+  EXPECT_EQ(ui::keptInside(GetParam().frame, available), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, KeptInside,
+    ::testing::Values(KeptCase{"Inside", QRect(100, 100, 532, 625), QPoint(100, 100)},
+                      KeptCase{"ToTheLastPixel", QRect(834, 103, 532, 625), QPoint(834, 103)},
+                      KeptCase{"OnePixelBelow", QRect(834, 104, 532, 625), QPoint(834, 103)},
+                      KeptCase{"TitleBarAboveThePanel", QRect(320, 13, 532, 625), QPoint(320, 30)},
+                      KeptCase{"TallerThanTheArea", QRect(-5, 60, 532, 800), QPoint(0, 30)}),
+    CaseName());
 
 }  // namespace
 }  // namespace cet::testing

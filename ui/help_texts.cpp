@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "program.h"
+
 namespace cet::ui {
 namespace {
 
-const char* const kVersion = CET_VERSION;
+const char* const kVersion = program::kVersion;
 
 }  // namespace
 

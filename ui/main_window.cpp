@@ -5,22 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageWriter>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
 #include <QShortcut>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QToolTip>
 #include <QWindow>
-#include <algorithm>
 
 #include "assets/cet-calculator-48.xpm"
 #include "assets/cet-calculator-96.xpm"
@@ -33,10 +23,11 @@
 #include "ui/help_dialog.h"
 #include "ui/help_texts.h"
 #include "ui/qt_text.h"
+#include "ui/result_export.h"
 #include "ui/saved_state.h"
 #include "ui/sheet_view.h"
-#include "ui/table_geometry.h"
 #include "ui/table_style.h"
+#include "ui/window_zoom.h"
 #include "ui/zoom.h"
 
 namespace cet::ui {
@@ -48,27 +39,6 @@ char16_t userDecimalSeparator() {
   const QString separator = QLocale().decimalPoint();
   return separator.isEmpty() ? u'.' : separator.at(0).unicode();
 }
-
-// Where a window frame goes that should stay where it is but has grown: moved
-// back just enough that it lies inside the available area, its top-left
-// corner (the title bar) first.
-QPoint keptInside(const QRect& frame, const QRect& available) {
-  QPoint place = frame.topLeft();
-  place.setX(
-      std::max(std::min(place.x(), available.right() + 1 - frame.width()), available.left()));
-  place.setY(
-      std::max(std::min(place.y(), available.bottom() + 1 - frame.height()), available.top()));
-  return place;
-}
-
-// Room for a window manager's frame around the window before it has been
-// framed: borders and a title bar somewhat larger than most.
-constexpr QSize kFrameAllowance{16, 48};
-constexpr int kFramedAfterMs = 250;
-
-// The saved picture's pixels to one of the table's at 100 %, at the least.
-constexpr qreal kSavedPictureScale = 2;
-constexpr int kSavedNoticeMs = 4000;
 
 // The icon as 256-colour images with a transparency mask, compiled in:
 // decoding PNG files would wake Qt's image plugins, milliseconds of start-up.
@@ -95,10 +65,11 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   colours.setColor(QPalette::Window, colour::kWindowBackground);
   setPalette(colours);
   setAutoFillBackground(true);
+  zoom_ = new WindowZoom(this, saved_);
+  connect(zoom_, &WindowZoom::changed, this, &MainWindow::updateZoomMenu);
   createActions();
   // Typing in a box is one step until the focus leaves it.
   connect(qApp, &QApplication::focusChanged, this, [this] { history_.endTyping(); });
-  if (saved_) preferredZoom_ = saved_->zoom().value_or(1);
   showPaper(paper);
   if (saved_) saved_->rememberPaper(paper);
 }
@@ -137,7 +108,7 @@ void MainWindow::createActions() {
                               const std::function<qreal(qreal)>& next) {
     QAction* action = zoomMenu_->addAction(text);
     action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, [this, next] { setZoom(next(zoom_)); });
+    connect(action, &QAction::triggered, this, [this, next] { setZoom(next(zoom())); });
     return action;
   };
   zoomInAction_ = addZoom(
@@ -245,7 +216,7 @@ void MainWindow::showPaper(const Paper& paper) {
   connect(view_, &SheetView::paperRequested, this, &MainWindow::setPaper);
   connect(view_, &SheetView::zoomRequested, this, &MainWindow::zoomBySteps);
   view_->followScale(devicePixelRatioF());
-  showZoom(fittingZoom(preferredZoom_));
+  zoom_->showTable(view_);
   setWindowTitle(toQString(paper.caption));
   const auto papers = allPapers();
   for (std::size_t i = 0; i < papers.size(); ++i) {
@@ -282,110 +253,31 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-QString MainWindow::resultText() const {
-  return toQString(
-      reportText(reportOf(resultOf(view_->sheet()), view_->sheet().decimalSeparator())));
-}
+QString MainWindow::resultText() const { return ui::resultText(*view_); }
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }
 
 QString MainWindow::savePicture(const QString& path) const {
-  // A sheet of its own drawn at the picture's scale, as the window would
-  // draw it zoomed: sharp, not enlarged from the screen's pixels.
-  const qreal ratio = devicePixelRatioF();
-  SheetView picture(paper(), view_->sheet().decimalSeparator());
-  picture.setFont(font());
-  picture.setPalette(palette());
-  picture.load(view_->sheet().state());
-  picture.followScale(ratio);
-  picture.setZoom(std::max(kSavedPictureScale, ratio) / ratio);
-  QImageWriter writer(path, "PNG");
-  return writer.write(picture.grab().toImage()) ? QString() : writer.errorString();
+  return ui::savePicture(*view_, devicePixelRatioF(), path);
 }
 
-void MainWindow::askAndSavePicture() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  const QString name =
-      QStringLiteral("%1-score-%2.png")
-          .arg(QString::fromLatin1(paper().id), QDate::currentDate().toString(Qt::ISODate));
-  QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("保存成绩表图片"),
-                                   QDir(folder).filePath(name), QStringLiteral("PNG 图片 (*.png)"));
-  if (path.isEmpty()) return;
-  // A name typed without the suffix still gets it, as the filter promises.
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  if (const QString failure = savePicture(path); !failure.isEmpty()) {
-    QMessageBox::warning(
-        this, windowTitle(),
-        QStringLiteral("无法保存图片：\n%1\n\n%2").arg(QDir::toNativeSeparators(path), failure));
-    return;
-  }
-  // Where it went, for a few seconds under the table.
-  QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                     QStringLiteral("图片已保存：%1").arg(QDir::toNativeSeparators(path)), this, {},
-                     kSavedNoticeMs);
-}
+void MainWindow::askAndSavePicture() { ui::askAndSavePicture(this, *view_); }
 
-void MainWindow::setZoom(qreal zoom) {
-  preferredZoom_ = fittingZoom(std::clamp(zoom, zoom::kSmallest, zoom::kLargest));
-  showZoom(preferredZoom_);
-  if (saved_) saved_->rememberZoom(preferredZoom_);
-}
+void MainWindow::setZoom(qreal zoom) { zoom_->setZoom(zoom); }
 
-qreal MainWindow::fittingZoom(qreal preferred) const {
-  const QWidget* shown = window();
-  const QScreen* screen = shown->screen();
-  if (!screen) return preferred;
-  // What the window's frame (and a frame of our own around the window) adds.
-  QSize extra = shown->frameGeometry().size() - size();
-  if (!framed_ && shown->frameGeometry().size() == shown->size()) extra += kFrameAllowance;
-  return zoom::fitting(TableGeometry(paper()).size(), extra, screen->availableGeometry().size(),
-                       preferred);
-}
-
-void MainWindow::showZoom(qreal zoom) {
-  drawAtZoom(zoom);
-  sizing_ = true;
-  setMinimumSize(zoom::scaled(TableGeometry(paper()).size(), zoom::kSmallest));
-  resize(view_->size());
-  sizing_ = false;
-  view_->move(0, 0);
-  // A larger table must not push the footer off the screen.
-  if (QWidget* shown = window(); shown->isVisible() && shown->screen()) {
-    const QPoint place = keptInside(shown->frameGeometry(), shown->screen()->availableGeometry());
-    if (place != shown->frameGeometry().topLeft()) shown->move(place);
-  }
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (sizing_ || !view_ || event->size() == view_->size()) return;
-  // Resized by its edge: the table as large as the window holds, centred.
-  const qreal zoom =
-      zoom::fitting(TableGeometry(paper()).size(), QSize(0, 0), event->size(), zoom::kLargest);
-  preferredZoom_ = zoom;
-  drawAtZoom(zoom);
-  view_->move((width() - view_->width()) / 2, (height() - view_->height()) / 2);
-  if (saved_) saved_->rememberZoom(zoom_);
-}
-
-void MainWindow::drawAtZoom(qreal zoom) {
-  zoom_ = zoom;
-  view_->setZoom(zoom);
-  updateZoomMenu();
-}
+qreal MainWindow::zoom() const { return zoom_->zoom(); }
 
 void MainWindow::updateZoomMenu() {
   // The menu says the zoom, which the window's size alone does not, and
   // offers no step the screen or the range would refuse.
-  zoomMenu_->setTitle(QStringLiteral("缩放 %1%(&V)").arg(qRound(zoom_ * 100)));
-  zoomInAction_->setEnabled(fittingZoom(zoom::stepIn(zoom_)) > zoom_);
-  zoomOutAction_->setEnabled(zoom_ > zoom::kSmallest);
+  const qreal shown = zoom();
+  zoomMenu_->setTitle(QStringLiteral("缩放 %1%(&V)").arg(qRound(shown * 100)));
+  zoomInAction_->setEnabled(zoom_->fitting(zoom::stepIn(shown)) > shown);
+  zoomOutAction_->setEnabled(shown > zoom::kSmallest);
 }
 
 void MainWindow::zoomBySteps(int steps) {
-  qreal zoom = zoom_;
+  qreal zoom = this->zoom();
   for (int i = 0; i < steps; ++i) zoom = zoom::stepIn(zoom);
   for (int i = 0; i > steps; --i) zoom = zoom::stepOut(zoom);
   setZoom(zoom);
@@ -407,24 +299,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     connect(window()->windowHandle(), &QWindow::screenChanged, this,
             &MainWindow::followScreenScale);
     screenWatched_ = true;
-    // Where the platform knows the window's frame now, it decides at once
-    // whether the whole table fits; a window manager frames it a little later.
-    const auto fit = [this] {
-      if (const qreal fits = fittingZoom(preferredZoom_); fits != zoom_) {
-        showZoom(fits);
-      } else {
-        updateZoomMenu();  // the frame may leave room for a step more, or less
-      }
-    };
-    fit();
-    QTimer::singleShot(kFramedAfterMs, this, [this, fit] {
-      // By now a frame the window has is known, and one it lacks never comes.
-      // Under Wayland a program learns neither the title bar a compositor
-      // draws nor the panels it keeps (the work area is the whole screen),
-      // so the room stays kept there.
-      framed_ = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-      fit();
-    });
   }
   followScreenScale();
 }

@@ -23,6 +23,7 @@ namespace cet::ui {
 
 class SavedState;
 class SheetView;
+class WindowZoom;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -57,12 +58,11 @@ class MainWindow : public QWidget {
   // opens at 100 % or the zoom last used, made smaller where it must; Ctrl+=,
   // Ctrl+- and Ctrl+0, Ctrl with the wheel, and the window's edge change it.
   void setZoom(qreal zoom);
-  qreal zoom() const { return zoom_; }
+  qreal zoom() const;
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   Shown shown() const;
@@ -79,10 +79,6 @@ class MainWindow : public QWidget {
   void copyResult();
   void askAndSavePicture();
   void followScreenScale();
-  // The largest zoom up to `preferred` at which the window fits its screen.
-  qreal fittingZoom(qreal preferred) const;
-  void showZoom(qreal zoom);
-  void drawAtZoom(qreal zoom);
   void updateZoomMenu();
   void zoomBySteps(int steps);
 
@@ -101,10 +97,7 @@ class MainWindow : public QWidget {
   SheetHistory history_;
   Shown shown_;  // what the window showed after the last change recorded
   bool screenWatched_ = false;
-  qreal zoom_ = 1;           // shown
-  qreal preferredZoom_ = 1;  // asked for, where the screen holds it
-  bool sizing_ = false;      // a resize of the window's own, not the user's
-  bool framed_ = false;      // shown long enough for the window manager to frame it
+  WindowZoom* zoom_ = nullptr;
 };
 
 }  // namespace cet::ui

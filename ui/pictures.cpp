@@ -27,6 +27,13 @@ constexpr int kCellPadding = 4;
 constexpr int kCellFontStep = 2;
 constexpr int kSmallestCellFontPixels = kDefaultFontPixels;
 
+// The restore face: hovered, its gloss a little lighter; the gloss's two
+// halves meet in a hard edge just past its middle; its word spaced out.
+constexpr int kHoveredLighterPercent = 112;
+constexpr qreal kGlossMiddle = 0.5;
+constexpr qreal kGlossEdge = 0.5001;
+constexpr int kRestoreLetterSpacing = 5;
+
 // Where a fill lands on the screen's pixels when zoomed out: a cell from the
 // nearest whole pixel to the nearest, as the controls' edges do; a rule
 // thinner than a pixel, which would otherwise fall between pixels and vanish,
@@ -147,11 +154,11 @@ void drawHeader(QPainter& p, const TableLook& look) {
   horizontalLine(p, 1, kInnerRight, kHeaderRule, colour::kRule);
   fill(p, 1, kHeaderRule + 1, kInnerRight, kHeaderStripBottom, colour::kHeaderStrip);
   const QFont font = songFont(kCellFontPixels);
-  for (std::size_t i = kColumnB; i < kColumns.size(); ++i) {
+  for (std::size_t i = kQuestionTypeColumn; i < kColumns.size(); ++i) {
     const Column& column = kColumns[i];
     centredText(p, column.cell(kHeaderTop, kHeaderBottom), QString::fromUtf16(column.head), font,
-                i == kColumnG ? look.redHead : Qt::black);
-    if (i == kColumnB) continue;  // column A has no head, so no bar before B
+                i == kWrongColumn ? look.redHead : Qt::black);
+    if (i == kQuestionTypeColumn) continue;  // the sections' column has no head, so no bar after it
     // A dotted bar, three pixels wide, on the grid line between two heads.
     const int x = column.gridLeft();
     for (int y = kHeadBarTop; y <= kHeadBarBottom; ++y) {
@@ -161,7 +168,7 @@ void drawHeader(QPainter& p, const TableLook& look) {
   }
 }
 
-// What the table prints in columns B to E of one line.
+// What the table prints in the paper's own columns of one line.
 struct PrintedLine {
   std::array<QString, 4> cells;
   bool subtotal = false;
@@ -191,16 +198,17 @@ void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
     fill(p, column.left, kBodyTop, column.right, bottomGrid - 1, column.background);
   }
 
-  // Grid: under every line across B to G, across A only where a section ends.
+  // Grid: under every line from the question types on, under the section
+  // names only where a section ends.
   for (int line = 1; line <= paper.lineCount(); ++line) {
-    horizontalLine(p, kColumns[kColumnB].gridLeft(), kInnerRight, geometry.gridBelow(line),
-                   colour::kGrid);
+    horizontalLine(p, kColumns[kQuestionTypeColumn].gridLeft(), kInnerRight,
+                   geometry.gridBelow(line), colour::kGrid);
   }
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
-    horizontalLine(p, 1, kColumns[kColumnA].right, geometry.gridBelow(paper.subtotalLine(section)),
-                   colour::kGrid);
+    horizontalLine(p, 1, kColumns[kSectionColumn].right,
+                   geometry.gridBelow(paper.subtotalLine(section)), colour::kGrid);
   }
-  for (std::size_t column : {kColumnB, kColumnC, kColumnG}) {
+  for (std::size_t column : {kQuestionTypeColumn, kPointsColumn, kWrongColumn}) {
     verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, bottomGrid, colour::kGrid);
   }
 
@@ -210,7 +218,9 @@ void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
   for (int line = 1; line <= paper.lineCount(); ++line) {
     const PrintedLine& printed = lines[static_cast<std::size_t>(line - 1)];
     for (std::size_t cell = 0; cell < printed.cells.size(); ++cell) {
-      cellText(p, kColumns[kColumnB + cell].cell(geometry.lineTop(line), geometry.lineBottom(line)),
+      cellText(p,
+               kColumns[kQuestionTypeColumn + cell].cell(geometry.lineTop(line),
+                                                         geometry.lineBottom(line)),
                printed.cells[cell], printed.subtotal ? bold : regular,
                printed.subtotal ? lookOf(paper).subtotal : Qt::black);
     }
@@ -218,7 +228,7 @@ void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
 
   // Column A: one cell per section, its name written top to bottom.
   const int glyphHeight = kCellFontPixels + 2;
-  const Column& a = kColumns[kColumnA];
+  const Column& a = kColumns[kSectionColumn];
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
     const QString name = toQString(paper.sections[section].name);
     const int firstLine = section == 0 ? 1 : paper.subtotalLine(section - 1) + 1;
@@ -239,24 +249,24 @@ void drawFooter(QPainter& p, const Paper& paper, const TableGeometry& geometry) 
   const int bandTop = geometry.bandTop();
   const int footerTop = geometry.footerTop();
   const int footerBottom = geometry.footerBottom();
-  fill(p, 1, bandTop, kColumns[kColumnE].right, footerTop - 1, colour::kEmptyBand);
-  fill(p, kColumns[kColumnF].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
+  fill(p, 1, bandTop, kColumns[kRowTotalColumn].right, footerTop - 1, colour::kEmptyBand);
+  fill(p, kColumns[kRightColumn].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
   fill(p, 1, footerTop, kInnerRight, footerBottom, colour::kFooter);
-  fill(p, kColumns[kColumnF].left, footerTop, kInnerRight, footerBottom, look.totalGround);
+  fill(p, kColumns[kRightColumn].left, footerTop, kInnerRight, footerBottom, look.totalGround);
   // These three grid lines run on through the band and the footer; where the
-  // band holds the score report, it is one cell from A to E.
-  for (std::size_t column : {kColumnD, kColumnE, kColumnF}) {
-    const bool throughBand = column == kColumnF || !geometry.bandHoldsReport();
+  // band holds the score report, it is one cell across the paper's own columns.
+  for (std::size_t column : {kItemsColumn, kRowTotalColumn, kRightColumn}) {
+    const bool throughBand = column == kRightColumn || !geometry.bandHoldsReport();
     verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1,
                  throughBand ? footerBottom : geometry.bodyBottomGrid(), colour::kGrid);
     verticalLine(p, kColumns[column].gridLeft(), footerTop, footerBottom, colour::kGrid);
   }
   const QFont font = songFont(kCellFontPixels);
   const QFont raw = songFont(look.rawTotalPixels);
-  centredText(p, kColumns[kColumnD].cell(footerTop, footerBottom),
+  centredText(p, kColumns[kItemsColumn].cell(footerTop, footerBottom),
               QString::fromUtf16(look.rawTotalName), raw, look.rawTotal);
-  centredText(p, kColumns[kColumnE].cell(footerTop, footerBottom), QString::fromUtf16(kFooterTotal),
-              raw, look.rawTotal);
+  centredText(p, kColumns[kRowTotalColumn].cell(footerTop, footerBottom),
+              QString::fromUtf16(kFooterTotal), raw, look.rawTotal);
   centredText(p, geometry.legend(), QString::fromUtf16(kLegend), font, look.legend);
 }
 
@@ -287,10 +297,10 @@ void drawTablePicture(QPainter& p, const Paper& paper) {
 void drawTaskOverlay(QPainter& p, const RowForm& form) {
   const QSize size = table::kTaskOverlaySize;
   p.fillRect(QRect(QPoint(0, 0), size), colour::kPaperCells);
-  // The overlay's own columns C and D, from its left edge.
-  const int offset = kColumns[kColumnC].left;
-  const Column& c = kColumns[kColumnC];
-  const Column& d = kColumns[kColumnD];
+  // The overlay's own points and items, from its left edge.
+  const int offset = kColumns[kPointsColumn].left;
+  const Column& c = kColumns[kPointsColumn];
+  const Column& d = kColumns[kItemsColumn];
   verticalLine(p, d.gridLeft() - offset, 0, size.height() - 1, colour::kGrid);
   const QFont font = songFont(kCellFontPixels);
   const int bottom = size.height() - 1;
@@ -311,17 +321,18 @@ void drawRestoreFace(QPainter& p, FaceState state, const QColor& word) {
   QLinearGradient gloss(pressed ? inside.bottomLeft() : inside.topLeft(),
                         pressed ? inside.topLeft() : inside.bottomLeft());
   const auto shade = [&](const QColor& c) {
-    return state == FaceState::Hovered ? c.lighter(112) : c;
+    return state == FaceState::Hovered ? c.lighter(kHoveredLighterPercent) : c;
   };
   gloss.setColorAt(0, shade(colour::kRestoreGlossTop));
-  gloss.setColorAt(0.5, shade(colour::kRestoreGlossMiddle));
-  gloss.setColorAt(0.5001, shade(colour::kRestoreGlossLower));
+  gloss.setColorAt(kGlossMiddle, shade(colour::kRestoreGlossMiddle));
+  gloss.setColorAt(kGlossEdge, shade(colour::kRestoreGlossLower));
   gloss.setColorAt(1, shade(colour::kRestoreGlossBottom));
   p.fillRect(inside, gloss);
   QFont font = songFont(kLabelFontPixels, true);
-  font.setLetterSpacing(QFont::AbsoluteSpacing, 5);
+  font.setLetterSpacing(QFont::AbsoluteSpacing, kRestoreLetterSpacing);
   // Letter spacing also follows the last character; shift it back to centre.
-  const QRect wordBox = all.adjusted(5, 0, 0, 0).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+  const QRect wordBox =
+      all.adjusted(kRestoreLetterSpacing, 0, 0, 0).translated(pressed ? 1 : 0, pressed ? 1 : 0);
   haloText(p, wordBox, QStringLiteral("恢复"), font, word, 1);
 }
 

@@ -1,27 +1,51 @@
 #include "ui/saved_state.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/sheet_state.h"
+#include "program.h"
+#include "ui/control_names.h"
 #include "ui/zoom.h"
 
 namespace cet::ui {
 namespace {
 
 // The layout of the settings this version writes; a newer one is not read.
-constexpr int kFormat = 1;
+// Format 1 kept a paper's counts as one list in row order, which a row added
+// to the paper would have shifted; format 2 keeps each under its row's id.
+constexpr int kFormat = 2;
+constexpr int kFormatByPosition = 1;
 const char* const kFormatKey = "format";
 const char* const kPaperKey = "paper";
 const char* const kZoomKey = "zoom";
 
+// A warning on standard error, in the user's language where the program has
+// it (the Chinese of translations/): "cet-calculator: ..." and one line.
+void warn(const char* text, const QString& first = {}, const QString& second = {}) {
+  QString said = QCoreApplication::translate("cet::ui::SavedState", text);
+  if (!first.isNull()) said = said.arg(first);
+  if (!second.isNull()) said = said.arg(second);
+  qWarning("cet-calculator: %s", qUtf8Printable(said));
+}
+
+QString latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString countsKey(const Paper& paper) {
   return QStringLiteral("counts/") + QString::fromLatin1(paper.id);
+}
+
+QString countKey(const Paper& paper, std::size_t row) {
+  return countsKey(paper) + QLatin1Char('/') + name::rowId(paper, row);
 }
 
 }  // namespace
@@ -36,32 +60,66 @@ SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::mov
     QFile::remove(kept);
     const bool copied = QFile::copy(file, kept);
     settings_->clear();
-    qWarning("cet-calculator: the settings in %s cannot be read; starting afresh%s%s",
-             qPrintable(file), copied ? ", the file kept as " : "", copied ? qPrintable(kept) : "");
-  } else if (settings_->value(kFormatKey, kFormat).toInt() > kFormat) {
-    qWarning("cet-calculator: the settings in %s come from a newer version; starting without them",
-             qPrintable(settings_->fileName()));
+    if (copied) {
+      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                             "the settings in %1 cannot be read; starting afresh, the file kept "
+                             "as %2"),
+           file, kept);
+    } else {
+      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                             "the settings in %1 cannot be read; starting afresh"),
+           file);
+    }
+  } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() > kFormat) {
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "the settings in %1 come from a newer version; starting without them"),
+         settings_->fileName());
+  } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() < kFormat) {
+    keepCountsByRow();
   }
+}
+
+void SavedState::keepCountsByRow() {
+  for (const Paper* paper : allPapers()) {
+    const QString listKey = countsKey(*paper);
+    if (!settings_->contains(listKey)) continue;
+    const QStringList kept = settings_->value(listKey).toStringList();
+    settings_->remove(listKey);
+    const bool whole = std::all_of(kept.begin(), kept.end(), [](const QString& count) {
+      return parseWholeNumber16(count.toStdU16String()).has_value();
+    });
+    // By position only a list of exactly the paper's rows can be placed.
+    if (!whole || kept.size() != static_cast<qsizetype>(paper->rows.size())) {
+      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                             "the counts kept for %1 cannot be read; it opens at full marks"),
+           latin1(paper->id));
+      continue;
+    }
+    for (std::size_t row = 0; row < paper->rows.size(); ++row) {
+      settings_->setValue(countKey(*paper, row), kept[static_cast<qsizetype>(row)].trimmed());
+    }
+  }
+  settings_->setValue(kFormatKey, kFormat);
 }
 
 std::unique_ptr<SavedState> SavedState::forUser() {
   // In QSettings' default format: the platform's own, unless a test asks for a
   // file of its own (on Windows the registry would be the user's).
-  return std::make_unique<SavedState>(
-      std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
-                                  QStringLiteral("Orlenta"), QStringLiteral("cet-calculator")));
+  return std::make_unique<SavedState>(std::make_unique<QSettings>(
+      QSettings::defaultFormat(), QSettings::UserScope, QString::fromLatin1(program::kOrganisation),
+      QString::fromLatin1(program::kName)));
 }
 
 bool SavedState::readable() const {
-  return settings_->value(kFormatKey, kFormat).toInt() <= kFormat;
+  return settings_->value(kFormatKey, kFormatByPosition).toInt() <= kFormat;
 }
 
 const Paper& SavedState::paperUsedLast() const {
   if (!readable() || !settings_->contains(kPaperKey)) return firstRunPaper();
   const QString id = settings_->value(kPaperKey).toString();
   if (const Paper* paper = paperById(id.toStdString())) return *paper;
-  qWarning("cet-calculator: no paper \"%s\" to reopen; opening %s", qPrintable(id),
-           firstRunPaper().id.data());
+  warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"), id,
+       latin1(firstRunPaper().id));
   return firstRunPaper();
 }
 
@@ -71,38 +129,47 @@ void SavedState::rememberPaper(const Paper& paper) {
   settings_->setValue(kPaperKey, QString::fromLatin1(paper.id));
 }
 
-bool SavedState::keepsCounts(const Paper& paper) { return &paper != &defaultPaper(); }
+bool SavedState::keepsCounts(const Paper& paper) { return paper.keepsEntries; }
 
 std::optional<std::vector<std::u16string>> SavedState::counts(const Paper& paper) const {
-  if (!keepsCounts(paper) || !readable() || !settings_->contains(countsKey(paper))) return {};
-  const QStringList kept = settings_->value(countsKey(paper)).toStringList();
+  if (!keepsCounts(paper) || !readable()) return {};
+  // A row kept under no id (one the paper gained since) stays at full marks.
   std::vector<std::u16string> counts;
-  for (const QString& count : kept) {
-    if (!parseWholeNumber16(count.toStdU16String())) break;
-    counts.push_back(count.trimmed().toStdU16String());
-  }
-  if (counts.size() != paper.rows.size() || kept.size() != static_cast<qsizetype>(counts.size())) {
-    qWarning("cet-calculator: the counts kept for %s cannot be read; it opens at full marks",
-             paper.id.data());
-    return {};
-  }
-  for (std::size_t row = 0; row < counts.size(); ++row) {
-    const std::int16_t count = *parseWholeNumber16(counts[row]);
-    if (count < 0 || count > paper.rows[row].form.rule.maximum) {
-      qWarning("cet-calculator: counts kept for %s lie outside their rows; they are brought within",
-               paper.id.data());
-      break;
+  bool any = false, unreadable = false, outside = false;
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    const std::int16_t maximum = paper.rows[row].form.rule.maximum;
+    counts.push_back(formatWholeNumber(maximum));
+    const QVariant kept = settings_->value(countKey(paper, row));
+    if (!kept.isValid()) continue;
+    const auto count = parseWholeNumber16(kept.toString().toStdU16String());
+    if (!count) {
+      unreadable = true;
+      continue;
     }
+    any = true;
+    outside = outside || *count < 0 || *count > maximum;
+    counts.back() = formatWholeNumber(*count);
   }
+  if (unreadable) {
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "counts kept for %1 cannot be read; those rows open at full marks"),
+         latin1(paper.id));
+  }
+  if (outside) {
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "counts kept for %1 lie outside their rows; they are brought within"),
+         latin1(paper.id));
+  }
+  if (!any) return {};
   return counts;
 }
 
 void SavedState::rememberCounts(const Paper& paper, const SheetState& state) {
   if (!keepsCounts(paper) || !readable()) return;
-  QStringList counts;
-  for (const std::u16string& count : state.counts) counts << QString::fromStdU16String(count);
   settings_->setValue(kFormatKey, kFormat);
-  settings_->setValue(countsKey(paper), counts);
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    settings_->setValue(countKey(paper, row), QString::fromStdU16String(state.counts[row]));
+  }
 }
 
 std::optional<double> SavedState::zoom() const {
@@ -110,12 +177,14 @@ std::optional<double> SavedState::zoom() const {
   bool isNumber = false;
   const double kept = settings_->value(kZoomKey).toDouble(&isNumber);
   if (!isNumber || !std::isfinite(kept)) {
-    qWarning("cet-calculator: the zoom kept cannot be read; the window opens at 100 %%");
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "the zoom kept cannot be read; the window opens at 100 %"));
     return {};
   }
   if (kept < zoom::kSmallest || kept > zoom::kLargest) {
-    qWarning("cet-calculator: the zoom kept lies outside %g to %g; it is brought within",
-             zoom::kSmallest, zoom::kLargest);
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "the zoom kept lies outside %1 to %2; it is brought within"),
+         QString::number(zoom::kSmallest), QString::number(zoom::kLargest));
   }
   return std::clamp(kept, zoom::kSmallest, zoom::kLargest);
 }

@@ -3,7 +3,10 @@
 // "cet-calculator": ~/.config/Orlenta/cet-calculator.conf on Linux, the
 // registry under HKEY_CURRENT_USER\Software\Orlenta on Windows): the paper
 // used last with the window's zoom, and the counts entered on every paper but
-// the original window.
+// the original window, each under its row's id ("counts/cet6/1_1"), so that a
+// row added to a paper leaves the others' counts where they were. Counts
+// kept by an earlier version as one list in row order are moved to their
+// rows when first read.
 //
 // Whatever is read is checked: a file Qt cannot read is kept beside as
 // "<file>.unreadable" and the settings start afresh; one written by a newer
@@ -47,6 +50,9 @@ class SavedState {
 
  private:
   bool readable() const;
+  // Moves counts kept by position, as an earlier version wrote them, to
+  // their rows' ids.
+  void keepCountsByRow();
 
   std::unique_ptr<QSettings> settings_;
 };

@@ -100,8 +100,10 @@ void SheetView::letterOne(const Lettered& lettered) const {
   const int layoutPixels = kind == Lettering::Kind::Text ? pixels : scaledDigitPixels(pixels);
   QFont font = songFont(static_cast<int>(std::lround(layoutPixels * zoom_)), bold);
   // The window's smoothing follows the screen alone; the zoomed table's
-  // text is smoothed away from 100 % too.
-  if (zoom_ != 1) font.setStyleStrategy(textStrategy(scale));
+  // text is smoothed where it has the pixels for it. Below 125 % smoothed
+  // strokes thin to grey (digits at 67 % reach 4:1, not 4.5:1): drawn
+  // unsmoothed, as at 100 %, they stay in their colour.
+  if (zoom_ != 1) font.setStyleStrategy(textStrategy(scale < 1.25 ? 1 : scale));
   lettered.widget->setFont(font);
 }
 
@@ -152,7 +154,7 @@ void SheetView::buildPaperSwitch() {
   auto* group = new QButtonGroup(this);
   std::vector<const Paper*> papers;
   for (const Paper* paper : allPapers()) {
-    if (paper != &defaultPaper()) papers.push_back(paper);
+    if (paper->onBandSwitch) papers.push_back(paper);
   }
   for (std::size_t place = 0; place < papers.size(); ++place) {
     const Paper* paper = papers[place];

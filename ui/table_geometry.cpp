@@ -5,6 +5,7 @@
 
 #include "calc/paper.h"
 #include "calc/papers.h"
+#include "ui/pictures.h"
 #include "ui/table_style.h"
 
 namespace cet::ui {
@@ -31,31 +32,31 @@ namespace {
 // others, and its writing score a pixel higher; kept, so that it looks as it
 // always has.
 struct RowNudge {
-  std::string_view paper;
+  Look look;
   std::size_t section, place;  // the row's id, "1_4"
   int pixels;
 };
-constexpr RowNudge kRowNudges[] = {{"cet6-2006", 1, 1, 1}, {"cet6-2006", 1, 4, -1}};
+constexpr RowNudge kRowNudges[] = {{Look::Original, 1, 1, 1}, {Look::Original, 1, 4, -1}};
 
 struct ScoreNudge {
-  std::string_view paper;
+  Look look;
   Section section;
   int pixels;
 };
-constexpr ScoreNudge kScoreNudges[] = {{"cet6-2006", Section::Writing, -1}};
+constexpr ScoreNudge kScoreNudges[] = {{Look::Original, Section::Writing, -1}};
 
 int rowNudge(const Paper& paper, std::size_t row) {
   const std::size_t section = paper.sectionIndex(paper.rows[row].section) + 1;
   const std::size_t place = paper.placeInSection(row);
   const auto found = std::find_if(std::begin(kRowNudges), std::end(kRowNudges), [&](auto nudge) {
-    return nudge.paper == paper.id && nudge.section == section && nudge.place == place;
+    return nudge.look == paper.look && nudge.section == section && nudge.place == place;
   });
   return found == std::end(kRowNudges) ? 0 : found->pixels;
 }
 
 int scoreNudge(const Paper& paper, std::size_t section) {
   const auto found = std::find_if(std::begin(kScoreNudges), std::end(kScoreNudges), [&](auto n) {
-    return n.paper == paper.id && n.section == paper.sections[section].section;
+    return n.look == paper.look && n.section == paper.sections[section].section;
   });
   return found == std::end(kScoreNudges) ? 0 : found->pixels;
 }
@@ -64,7 +65,7 @@ int scoreNudge(const Paper& paper, std::size_t section) {
 
 QRect TableGeometry::countBox(std::size_t row) const {
   const int top = lineTop(paper_.rowLine(row)) + table::kCountBoxInset + rowNudge(paper_, row);
-  return QRect(QPoint(kColumns[kColumnF].left + table::kCountBoxInColumn, top),
+  return QRect(QPoint(kColumns[kRightColumn].left + table::kCountBoxInColumn, top),
                table::kCountBoxSize);
 }
 
@@ -75,52 +76,53 @@ QRect TableGeometry::spinner(std::size_t row) const {
 
 QRect TableGeometry::hint(std::size_t row) const {
   const int line = paper_.rowLine(row);
-  return QRect(QPoint(kColumns[kColumnD].left, lineTop(line)),
-               QPoint(kColumns[kColumnE].right, lineBottom(line)));
+  return QRect(QPoint(kColumns[kItemsColumn].left, lineTop(line)),
+               QPoint(kColumns[kRowTotalColumn].right, lineBottom(line)));
 }
 
 QPoint TableGeometry::wrongCount(std::size_t row) const {
   const int inColumn =
       paper_.rows[row].selfEstimated ? table::kSelfEstimatedInColumn : table::kWrongCountInColumn;
-  return {kColumns[kColumnG].left + inColumn, countBox(row).top() + table::kLabelInset};
+  return {kColumns[kWrongColumn].left + inColumn, countBox(row).top() + table::kLabelInset};
 }
 
 QPoint TableGeometry::sectionScore(std::size_t section) const {
-  return {kColumns[kColumnF].left + table::kCountBoxInColumn,
+  return {kColumns[kRightColumn].left + table::kCountBoxInColumn,
           lineTop(paper_.subtotalLine(section)) + table::kSectionScoreInset +
               scoreNudge(paper_, section)};
 }
 
 QPoint TableGeometry::totalCaption() const {
-  return QPoint(kColumns[kColumnF].left, footerTop()) + table::kTotalCaptionInFooter;
+  return QPoint(kColumns[kRightColumn].left, footerTop()) + table::kTotalCaptionInFooter;
 }
 
 QPoint TableGeometry::total() const {
-  return QPoint(kColumns[kColumnG].left, footerTop()) + table::kTotalInFooter;
+  return QPoint(kColumns[kWrongColumn].left, footerTop()) + table::kTotalInFooter;
 }
 
 QRect TableGeometry::restoreButton() const {
-  return table::kRestoreInBand.translated(kColumns[kColumnG].left, bandTop());
+  return QRect(table::kRestoreInBand + QPoint(kColumns[kWrongColumn].left, bandTop()),
+               kRestoreFaceSize);
 }
 
 QPoint TableGeometry::combinedFigure() const {
-  return QPoint(kColumns[kColumnA].left, bandTop()) + table::kCombinedInBand;
+  return QPoint(kColumns[kSectionColumn].left, bandTop()) + table::kCombinedInBand;
 }
 
 QPoint TableGeometry::verdict() const {
-  return QPoint(kColumns[kColumnC].left, bandTop()) + table::kVerdictInBand;
+  return QPoint(kColumns[kPointsColumn].left, bandTop()) + table::kVerdictInBand;
 }
 
 bool TableGeometry::bandHoldsReport() const {
   return paper_.combined.has_value() || paper_.verdictLine.has_value();
 }
 
-bool TableGeometry::hasPaperSwitch() const { return &paper_ != &defaultPaper(); }
+bool TableGeometry::hasPaperSwitch() const { return paper_.onBandSwitch; }
 
 int TableGeometry::titleRight() const {
   if (!hasPaperSwitch()) return table::kInnerRight;
   std::size_t count = 0;
-  for (const Paper* paper : allPapers()) count += paper != &defaultPaper() ? 1U : 0U;
+  for (const Paper* paper : allPapers()) count += paper->onBandSwitch ? 1U : 0U;
   return paperButton(0, count).left() - table::kPaperButtonsRightMargin;
 }
 
@@ -132,12 +134,12 @@ QRect TableGeometry::paperButton(std::size_t place, std::size_t count) {
 }
 
 QRect TableGeometry::taskBox(int line) const {
-  return table::kTaskBoxInLine.translated(kColumns[kColumnB].left + table::kTaskBoxInColumn,
-                                          lineTop(line));
+  return table::kTaskBoxInLine.translated(
+      kColumns[kQuestionTypeColumn].left + table::kTaskBoxInColumn, lineTop(line));
 }
 
 QRect TableGeometry::taskOverlay(int line) const {
-  return QRect(QPoint(kColumns[kColumnC].left, lineTop(line)), table::kTaskOverlaySize);
+  return QRect(QPoint(kColumns[kPointsColumn].left, lineTop(line)), table::kTaskOverlaySize);
 }
 
 }  // namespace cet::ui

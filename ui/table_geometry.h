@@ -26,13 +26,13 @@ struct Column {
 };
 
 enum ColumnName : std::size_t {
-  kColumnA,
-  kColumnB,
-  kColumnC,
-  kColumnD,
-  kColumnE,
-  kColumnF,
-  kColumnG
+  kSectionColumn,
+  kQuestionTypeColumn,
+  kPointsColumn,
+  kItemsColumn,
+  kRowTotalColumn,
+  kRightColumn,
+  kWrongColumn
 };
 extern const std::array<Column, 7> kColumns;
 
@@ -55,24 +55,25 @@ inline constexpr int kFooterHeight = 37;  // above the bottom frame line
 
 // Controls on a row: across, from the left of their column; down, from the
 // top of the row's table line.
-inline constexpr int kCountBoxInColumn = 14, kCountBoxInset = 4;  // column F
+inline constexpr int kCountBoxInColumn = 14, kCountBoxInset = 4;  // the right counts
 inline constexpr QSize kCountBoxSize{40, 20};
 inline constexpr int kSpinnerOverlap = 3;  // the spinner covers the box's right edge
 inline constexpr QSize kSpinnerSize{17, 20};
-inline constexpr int kWrongCountInColumn = 28, kSelfEstimatedInColumn = 7;  // column G
+inline constexpr int kWrongCountInColumn = 28, kSelfEstimatedInColumn = 7;  // the wrong counts
 inline constexpr int kLabelInset = 4;  // below the count box's top
 inline constexpr int kSectionScoreInset = 7;
-inline constexpr int kTaskBoxInColumn = 2;  // column B
+inline constexpr int kTaskBoxInColumn = 2;  // the question types
 inline constexpr QRect kTaskBoxInLine{0, 3, 105, 24};
-inline constexpr QSize kTaskOverlaySize{159, 29};  // cells C and D
-// In the footer, from its top and the left of column F or G; the restore
-// button in the empty band, from the band's top and column G.
-inline constexpr QPoint kTotalCaptionInFooter{6, 11};  // column F
-inline constexpr QPoint kTotalInFooter{8, 11};         // column G
+inline constexpr QSize kTaskOverlaySize{159, 29};  // points and items
+// In the footer, from its top and the left of the right or the wrong
+// counts' column; the restore button in the empty band, from the band's top
+// and the wrong counts' column.
+inline constexpr QPoint kTotalCaptionInFooter{6, 11};  // the right counts' column
+inline constexpr QPoint kTotalInFooter{8, 11};         // the wrong counts' column
 inline constexpr QRect kLegendInFooter{51, 10, 158, 16};
-inline constexpr QRect kRestoreInBand{3, 2, 57, 25};  // column G
+inline constexpr QPoint kRestoreInBand{3, 2};  // the wrong counts' column
 // The score report's figures in the empty band, from its top: the combined
-// figure from column A, the verdict from column C.
+// figure from the section names' column, the verdict from the points'.
 inline constexpr QPoint kCombinedInBand{6, 7};
 inline constexpr QPoint kVerdictInBand{6, 7};
 // The paper switch at the right of the title band: one button for each band.
@@ -96,7 +97,7 @@ class TableGeometry {
 
   QRect countBox(std::size_t row) const;
   QRect spinner(std::size_t row) const;
-  // Cells D and E of a row's line, beside its box: where a hint about its
+  // The items and row total cells of a row's line, beside its box: where a hint about its
   // entry shows.
   QRect hint(std::size_t row) const;
   QPoint wrongCount(std::size_t row) const;
@@ -111,13 +112,13 @@ class TableGeometry {
   // original window has none.
   bool hasPaperSwitch() const;
   // Where the paper has a score report (a combined figure or a verdict), the
-  // band under the body holds it, one cell from column A to E.
+  // band under the body holds it, one cell across the paper's own columns.
   bool bandHoldsReport() const;
   // The place-th of `count` buttons of the paper switch, from the left.
   static QRect paperButton(std::size_t place, std::size_t count);
   // The right edge of the title, clear of the switch.
   int titleRight() const;
-  // Over cell B of the task's row, and over its cells C and D.
+  // Over the task row's question type, and over its points and items.
   QRect taskBox(int line) const;
   QRect taskOverlay(int line) const;
 

@@ -79,7 +79,7 @@ int inkHeight(const QFont& font, const QString& text, qreal scale) {
 }  // namespace
 
 qreal boldStrike(qreal devicePixelRatio) {
-  if (devicePixelRatio == 1) return 0;
+  if (devicePixelRatio <= 1) return 0;
   return std::max(1.0, std::round(devicePixelRatio)) / devicePixelRatio;
 }
 
@@ -151,18 +151,17 @@ const TableLook& lookOf(const Paper& paper) {
       .countBoxPixels = kDefaultFontPixels,
       .clickSelectsCount = false,
   };
-  // The same hues, darkened until each reaches 4.5:1 on its ground; the
-  // restore word against the darkest of its gloss.
+  // The restore word is measured against the darkest of its gloss.
   static const TableLook today{
-      .title = QColor(0x9A, 0x3A, 0x00),
-      .redHead = QColor(0xC0, 0x00, 0x00),
-      .subtotal = QColor(0xC0, 0x00, 0x00),
-      .score = QColor(0xA0, 0x00, 0x00),
-      .legend = QColor(0x00, 0x26, 0x4D),
-      .rawTotal = QColor(0x00, 0x26, 0x4D),
-      .total = QColor(0xA0, 0x00, 0x00),
+      .title = colour::kTodayTitle,
+      .redHead = colour::kTodayHead,
+      .subtotal = colour::kTodayHead,
+      .score = colour::kReportText,
+      .legend = colour::kTodayFooterText,
+      .rawTotal = colour::kTodayFooterText,
+      .total = colour::kReportText,
       .totalGround = Qt::white,
-      .restore = QColor(0x60, 0x0E, 0x00),
+      .restore = colour::kTodayRestore,
       .rawTotalName = u"原始满分",
       .rawTotalPixels = kLabelFontPixels,
       .countBoxPixels = kLabelFontPixels,

@@ -22,8 +22,8 @@ inline constexpr QColor kTitle{0xFB, 0x77, 0x02};
 inline constexpr QColor kRule{0x68, 0xBA, 0xF2};
 inline constexpr QColor kHeaderShade{0xF8, 0xF8, 0xF8};
 inline constexpr QColor kHeaderStrip{0xF4, 0xF4, 0xF4};
-inline constexpr QColor kPaperCells{0xED, 0xF7, 0xFF};  // columns A to E
-inline constexpr QColor kCountCells{0xB4, 0xDD, 0xFD};  // columns F and G
+inline constexpr QColor kPaperCells{0xED, 0xF7, 0xFF};  // the paper's own columns
+inline constexpr QColor kCountCells{0xB4, 0xDD, 0xFD};  // the right and wrong counts
 inline constexpr QColor kSubtotal{0xFA, 0x08, 0x08};
 inline constexpr QColor kBarRed{0xFF, 0x12, 0x00};
 inline constexpr QColor kBarBlue{0x82, 0xC3, 0xF6};
@@ -33,9 +33,14 @@ inline constexpr QColor kFooterText{0xFE, 0xFB, 0x01};
 inline constexpr QColor kLegend{0xFF, 0xA5, 0x1E};
 inline constexpr QColor kWindowBackground{0xB4, 0xDD, 0xFD};
 inline constexpr QColor kScoreText{0xFF, 0x00, 0x00};
-// The score report's figures in the empty band, and the verdict once the
-// line is reached; the paper switch's text.
+// Today's look: the original's hues darkened until each reaches 4.5:1 on
+// its ground. The figures' red serves the score report in the empty band too.
+inline constexpr QColor kTodayTitle{0x9A, 0x3A, 0x00};
+inline constexpr QColor kTodayHead{0xC0, 0x00, 0x00};  // 错题数, 合计
 inline constexpr QColor kReportText{0xA0, 0x00, 0x00};
+inline constexpr QColor kTodayFooterText{0x00, 0x26, 0x4D};
+inline constexpr QColor kTodayRestore{0x60, 0x0E, 0x00};
+// The verdict once the line is reached; the paper switch's text.
 inline constexpr QColor kReached{0x0B, 0x5D, 0x1E};
 inline constexpr QColor kSwitchText{0x0B, 0x3D, 0x91};
 // The keyboard's focus on a control (a ring), and the chosen item of a list.
@@ -106,7 +111,8 @@ QFont windowFont(qreal devicePixelRatio);
 
 // Scaled up, the engine's synthetic bold is faint beside the bold bitmaps of
 // 100 %, so bold text is struck a second time this far (in the layout's
-// pixels) to its right, as bold Song text is drawn classically; 0 at 100 %.
+// pixels) to its right, as bold Song text is drawn classically; 0 at 100 %,
+// and below, where a second stroke a pixel over fills the small glyphs.
 qreal boldStrike(qreal devicePixelRatio);
 
 // The pixel size at which the Song face's outlines, drawn away from 100 %,

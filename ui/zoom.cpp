@@ -7,8 +7,7 @@
 namespace cet::ui::zoom {
 namespace {
 
-constexpr std::array kSteps{0.5, 0.6,  0.67, 0.75, 0.8, 0.9, 1.0,
-                            1.1, 1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
+constexpr std::array kSteps{0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 constexpr qreal kSameStep = 0.005;
 
 int scaled(int layout, qreal zoom) { return static_cast<int>(std::lround(layout * zoom)); }
@@ -44,9 +43,10 @@ qreal stepOut(qreal zoom) {
 
 qreal fitting(QSize layout, QSize extra, QSize room, qreal preferred) {
   if (layout.isEmpty()) return preferred;
-  // Half a pixel less than the room, so that rounding never crosses its edge.
-  const qreal across = (room.width() - extra.width() - 0.5) / layout.width();
-  const qreal down = (room.height() - extra.height() - 0.5) / layout.height();
+  // Scaled sizes are rounded to the nearest pixel: at these zooms the table
+  // fills the room to its last pixel and no further.
+  const qreal across = qreal(room.width() - extra.width()) / layout.width();
+  const qreal down = qreal(room.height() - extra.height()) / layout.height();
   return std::clamp(std::min({preferred, across, down}), kSmallest, kLargest);
 }
 

@@ -8,7 +8,9 @@
 
 namespace cet::ui::zoom {
 
-inline constexpr qreal kSmallest = 0.5;
+// Below two thirds the 9-point figures stand under 7 pixels and bold text
+// fills its glyphs (see the contrast test's legibility).
+inline constexpr qreal kSmallest = 0.67;
 inline constexpr qreal kLargest = 3;
 
 QPoint scaled(QPoint layout, qreal zoom);
@@ -16,7 +18,7 @@ QSize scaled(QSize layout, qreal zoom);
 QRect scaled(const QRect& layout, qreal zoom);
 
 // The next zoom in or out from `zoom` among the steps the keys and the wheel
-// take, from 50 % to 300 %; a zoom between steps goes to its neighbour.
+// take, from 67 % to 300 %; a zoom between steps goes to its neighbour.
 qreal stepIn(qreal zoom);
 qreal stepOut(qreal zoom);
 
