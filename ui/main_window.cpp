@@ -74,7 +74,11 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   if (saved_) saved_->rememberPaper(paper);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // Destroying the boxes moves the focus: the connection must not reach a
+  // window that is already only a QWidget.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 const Paper& MainWindow::paper() const { return view_->paper(); }
 

@@ -298,9 +298,10 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
+  // Undo and redo go through the sheet's one history wherever the focus is,
+  // a count box included, as in the window.
   shortcut(event) {
-    const inBox = event.target instanceof HTMLInputElement && event.target.type === 'text';
-    if (!(event.ctrlKey || event.metaKey) || inBox) return;
+    if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
     const key = event.key.toLowerCase();
     if (key === 'z' && !event.shiftKey) this.show(this.core.undo(), true);
     else if (key === 'y' || (key === 'z' && event.shiftKey)) this.show(this.core.redo(), true);

@@ -186,6 +186,12 @@ describe('typing and pasting', () => {
     await page.tap('#undo');
     assert.deepEqual([await value(0), await value(1)], ['1', '2']);
     assert.equal(await page.$eval('#redo', (button) => button.title), '重做恢复');
+    // Ctrl+Z in a box takes back the sheet's last step, not the box's own text.
+    await page.focus(box(1));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    assert.deepEqual([await value(0), await value(1)], ['1', '7']);
   });
 
   test('at the page\'s end the bar covers nothing: a tap on the last row reaches it', async () => {
