@@ -41,7 +41,7 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
   }
   report.total = wholeOrNone(result.total);
   report.verdict = verdictText(result);
-  report.reached = paper.verdictLine && result.total && *result.total >= *paper.verdictLine;
+  report.reached = reachesLine(result);
   return report;
 }
 

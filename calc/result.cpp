@@ -38,10 +38,15 @@ Result resultOf(const ScoreSheet& sheet) {
   return result;
 }
 
+bool reachesLine(const Result& result) {
+  const auto line = result.paper->verdictLine;
+  return line && result.total && *result.total >= *line;
+}
+
 std::u16string verdictText(const Result& result) {
   const auto line = result.paper->verdictLine;
   if (!line || !result.total) return {};
-  if (*result.total >= *line) return u"已达 " + formatWholeNumber(*line);
+  if (reachesLine(result)) return u"已达 " + formatWholeNumber(*line);
   return u"距 " + formatWholeNumber(*line) + u" 还差 " + formatWholeNumber(*line - *result.total) +
          u" 分";
 }

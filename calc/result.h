@@ -35,6 +35,9 @@ struct Result {
 
 Result resultOf(const ScoreSheet& sheet);
 
+// Whether the total is on or above the paper's line.
+bool reachesLine(const Result& result);
+
 // Where the total stands against the paper's line: "已达 425", or
 // "距 425 还差 12 分"; empty without a line or a total.
 std::u16string verdictText(const Result& result);
