@@ -1,6 +1,7 @@
-// How long the page takes to show its first result, beside the first paint of
-// the same page with the core left out (core.wasm refused), in headless
-// chromium at a phone's size with the CPU slowed 4 times: scripts/web --bench.
+// How long the page takes to show its first result (the frame that lays it
+// out painted), beside the first paint of the same page with the core left
+// out (core.wasm refused), in headless chromium at a phone's size with the CPU
+// slowed 4 times: scripts/web --bench.
 // A measurement to read, not a test: it prints, it does not judge.
 import { PHONE, launch, serve } from './tests/support.mjs';
 
