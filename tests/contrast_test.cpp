@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "calc/papers.h"
 #include "tests/test_support.h"
@@ -122,8 +123,17 @@ TEST_P(Contrast, EveryTextReachesAA) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(TodaysPapers, Contrast,
-                         ::testing::Values(&cet6Paper2016(), &cet4Paper2016()), PaperName());
+// Every paper of today's look; the original window keeps its colours.
+std::vector<const Paper*> papersOfTodaysLook() {
+  std::vector<const Paper*> papers;
+  for (const Paper* paper : allPapers()) {
+    if (paper->look == Look::Today) papers.push_back(paper);
+  }
+  return papers;
+}
+
+INSTANTIATE_TEST_SUITE_P(TodaysPapers, Contrast, ::testing::ValuesIn(papersOfTodaysLook()),
+                         PaperName());
 
 // A text as drawn: its strongest strokes' contrast against its ground (the
 // region's commonest colour), the share of its ink box its ink covers, and

@@ -39,11 +39,7 @@ class PaperWindow : public ::testing::Test {
   Widget* find(const QString& name) {
     return window_->findChild<Widget*>(name);
   }
-  QString text(const QString& name) {
-    if (auto* edit = find<QLineEdit>(name)) return edit->text();
-    auto* label = find<QLabel>(name);
-    return label ? label->text() : QStringLiteral("<none>");
-  }
+  QString text(const QString& name) { return shownText(*window_, name); }
   QStringList scores() {
     return {text(name::sectionScore(0)), text(name::sectionScore(1)), text(name::sectionScore(2)),
             text(name::sectionScore(3)), text(name::kTotal)};
@@ -97,8 +93,8 @@ TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
   EXPECT_EQ(window_->size(), QSize(530, 510));  // twelve table lines
   EXPECT_EQ(find(name::kTable)->geometry(), QRect(0, 0, 530, 510));
   for (const char* id : {"1_1", "1_2", "1_3", "2_1", "2_2", "2_3", "3_1", "4_1"}) {
-    EXPECT_NE(find(QStringLiteral("txt") + id), nullptr) << id;
-    EXPECT_NE(find(QStringLiteral("ud") + id), nullptr) << id;
+    EXPECT_NE(find(name::countBox(QString::fromLatin1(id))), nullptr) << id;
+    EXPECT_NE(find(name::spinner(QString::fromLatin1(id))), nullptr) << id;
   }
   EXPECT_EQ(find(name::countBox(u"1_4")), nullptr);
   EXPECT_EQ(find(name::kTaskBox), nullptr);
@@ -117,8 +113,9 @@ TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
                            {"2_2", "6"},
                            {"2_3", "7"},
                            {"3_1", "9"}}) {
-    find<QLineEdit>(QStringLiteral("txt") + id)->selectAll();
-    typeText(find(QStringLiteral("txt") + id), QString::fromLatin1(count));
+    auto* box = find<QLineEdit>(name::countBox(QString::fromLatin1(id)));
+    box->selectAll();
+    typeText(box, QString::fromLatin1(count));
   }
   for (int i = 0; i < 5; ++i) {
     QTest::mouseClick(find<ui::Spinner>(name::spinner(u"4_1"))->downButton(), Qt::LeftButton);
@@ -283,10 +280,12 @@ TEST_F(PaperWindow, ContextMenuHoldsThePaperStepsTheResultThePictureAndHelp) {
   EXPECT_EQ(entries, QStringList({"试卷(&E)|", "缩放 100%(&V)|", "撤销(&Z)|Ctrl+Z",
                                   "重做(&Y)|Ctrl+Y", "|", "复制成绩(&G)|Ctrl+Shift+C",
                                   "保存图片(&S)…|Ctrl+S", "|", "帮助(&H)|F1", "关于(&A)|"}));
-  QStringList papers;
+  // Every paper, in the paper list's order.
+  QStringList papers, listed;
   for (QAction* action : menu->actions().front()->menu()->actions()) papers << action->text();
-  EXPECT_EQ(papers, QStringList({"六级（2016年6月起）", "四级（2016年6月起）",
-                                 "六级（2006年起的旧题型）"}));
+  for (const Paper* paper : allPapers())
+    listed << QString::fromStdU16String(std::u16string(paper->menuName));
+  EXPECT_EQ(papers, listed);
   QStringList zooms;
   for (QAction* action : menu->actions()[1]->menu()->actions()) {
     zooms << action->text() + QLatin1Char('|') + action->shortcut().toString();

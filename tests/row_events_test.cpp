@@ -160,7 +160,7 @@ TEST_F(RowEvents, PastedTextEndsAsACountInRange) {
     box(paste.row)->selectAll();
     QTest::keyClick(box(paste.row), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box(paste.row)->text(), paste.shown);
-    EXPECT_EQ(text(qPrintable(QStringLiteral("lbl") + paste.row)), paste.wrongCount);
+    EXPECT_EQ(text(name::wrongCount(QString::fromLatin1(paste.row))), paste.wrongCount);
   }
   QApplication::clipboard()->setText("3");
   box("1_1")->selectAll();

@@ -22,6 +22,7 @@
 #include "calc/score_sheet.h"
 #include "tests/modal_dialogs.h"
 #include "tests/test_support.h"
+#include "tests/window_fixture.h"
 #include "ui/control_names.h"
 #include "ui/edit_keys.h"
 #include "ui/main_window.h"
@@ -93,11 +94,7 @@ class Today : public ::testing::Test {
     return window_->findChild<Widget*>(name);
   }
   QLineEdit* box(const char16_t* row) { return find<QLineEdit>(name::countBox(row)); }
-  QString text(const QString& name) {
-    if (auto* edit = find<QLineEdit>(name)) return edit->text();
-    auto* label = find<QLabel>(name);
-    return label ? label->text() : QStringLiteral("<none>");
-  }
+  QString text(const QString& name) { return shownText(*window_, name); }
   void type(const char16_t* row, const QString& count) {
     box(row)->setFocus();
     box(row)->selectAll();
@@ -681,8 +678,16 @@ TEST_F(Today, HelpExplainsTheEstimateAnd425AndTheRowsMarkedByTheCandidate) {
   }});
   QTest::keyClick(box(u"1_1"), Qt::Key_F1);
   ASSERT_EQ(answers.seen().size(), 1);
-  for (const char* told : {"估算", "425", "报考六级", "Ctrl+Z", "0.1.0", "14 分档"}) {
-    EXPECT_TRUE(page.contains(QString::fromUtf8(told))) << told;
+  // The knees, the bands and the keys as the papers and the actions have them.
+  QStringList bands;
+  for (const Paper* paper : allPapers()) {
+    if (paper->onBandSwitch) bands << QString::fromStdU16String(std::u16string(paper->shortName));
+  }
+  EXPECT_TRUE(page.contains(QStringLiteral("在%1之间切换").arg(bands.join(u'、'))));
+  for (const char* told :
+       {"估算", "425", "报考六级", "0.1.0", "14 分档", "26/35", "9/15", "Ctrl+Z，Ctrl+Y",
+        "Ctrl+Shift+Z", "焦点在哪里都一样", "Ctrl+R", "Ctrl+Shift+C", "Ctrl+S", "F1"}) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(told))) << told << "\n" << page.toStdString();
   }
 }
 

@@ -22,6 +22,14 @@ namespace cet::testing {
 
 namespace name = ui::name;
 
+// What a control of `window` shows: a count box's text or a label's; "<none>"
+// where there is no such control.
+inline QString shownText(const QWidget& window, const QString& name) {
+  if (auto* edit = window.findChild<QLineEdit*>(name)) return edit->text();
+  auto* label = window.findChild<QLabel*>(name);
+  return label ? label->text() : QStringLiteral("<none>");
+}
+
 // Sends one key press and release per character, the character as its text.
 // (QTest::keyClicks only manages Latin-1.)
 void typeText(QWidget* widget, const QString& text);
@@ -48,7 +56,7 @@ class WindowTest : public ::testing::Test {
   }
   QLabel* label(const QString& name) { return control<QLabel>(name); }
   QComboBox* taskBox() { return control<QComboBox>(name::kTaskBox); }
-  QString text(const QString& name) { return label(name)->text(); }
+  QString text(const QString& name) { return shownText(window_, name); }
 
   // Types characters behind what the box holds.
   void typeBehind(const char* row, const QString& keys) {

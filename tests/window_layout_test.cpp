@@ -18,12 +18,19 @@ using WindowLayout = WindowTest;
 TEST_F(WindowLayout, OpensAtFullMarksWithTheFocusInTheFirstBox) {
   EXPECT_EQ(window_.objectName(), "frmMain");
   EXPECT_EQ(window_.windowTitle(), "Orlenta英语六级算分器(710分)");
-  const QStringList ids = {"1_1", "1_2", "1_3", "1_4", "1_5", "2_1",
-                           "2_2", "2_3", "3_1", "3_2", "4_1"};
-  const QStringList counts = {"8", "7", "10", "8", "3", "10", "5", "10", "10", "5", "15"};
-  for (qsizetype row = 0; row < ids.size(); ++row) {
-    EXPECT_EQ(box(qPrintable(ids[row]))->text(), counts[row]) << row;
-    EXPECT_EQ(text(qPrintable("lbl" + ids[row])), row == 10 ? "(自估分)" : "0");
+  // Each row's id, its full count, and whether the candidate marks it.
+  const struct {
+    const char* id;
+    const char* count;
+    bool selfEstimated;
+  } kRows[] = {{"1_1", "8", false}, {"1_2", "7", false},  {"1_3", "10", false},
+               {"1_4", "8", false}, {"1_5", "3", false},  {"2_1", "10", false},
+               {"2_2", "5", false}, {"2_3", "10", false}, {"3_1", "10", false},
+               {"3_2", "5", false}, {"4_1", "15", true}};
+  for (const auto& row : kRows) {
+    EXPECT_EQ(box(row.id)->text(), row.count) << row.id;
+    EXPECT_EQ(text(name::wrongCount(QString::fromLatin1(row.id))),
+              row.selfEstimated ? "(自估分)" : "0");
   }
   EXPECT_EQ(sectionTexts(), QStringList({"248.5", "248.5", "106.5", "106.5", "710"}));
   EXPECT_EQ(taskBox()->currentText(), "短文改错");
@@ -40,7 +47,7 @@ TEST_F(WindowLayout, OpensAtFullMarksWithTheFocusInTheFirstBox) {
 // two thirds of its size, see the zoom's tests).
 TEST_F(WindowLayout, OpensAtItsSizeWithoutAMaximiseButton) {
   EXPECT_EQ(window_.size(), QSize(530, 600));
-  EXPECT_EQ(window_.minimumSize(), QSize(355, 402));
+  EXPECT_EQ(window_.minimumSize(), QSize(398, 450));
   EXPECT_FALSE(window_.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window_.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window_.windowIcon().isNull());

@@ -81,7 +81,7 @@ TEST_F(Zoom, KeysStepInAndOutAndBackTo100PercentLeavingTheCountsAlone) {
   EXPECT_EQ(zoomMenu(), "缩放 100%(&V) + -");
   // No step is offered past the smallest zoom, or past what the screen holds.
   window_.setZoom(ui::zoom::kSmallest);
-  EXPECT_EQ(zoomMenu(), "缩放 67%(&V) +");
+  EXPECT_EQ(zoomMenu(), "缩放 75%(&V) +");
   window_.setZoom(ui::zoom::kLargest);
   ASSERT_LT(window_.zoom(), ui::zoom::kLargest) << "the test's screen is smaller";
   EXPECT_EQ(zoomMenu(), QString("缩放 %1%(&V) -").arg(qRound(window_.zoom() * 100)).toStdString());
@@ -151,7 +151,7 @@ TEST_F(Zoom, EveryRuleOfTheGridStaysWhenZoomedOut) {
   };
   const int columnB = 200, columnF = 470;
   const int full[] = {rulesCrossing(columnB), rulesCrossing(columnF)};
-  for (qreal zoom : {0.9, 0.8, 0.75, 0.67}) {
+  for (qreal zoom : {0.9, 0.8, 0.75}) {
     window_.setZoom(zoom);
     EXPECT_EQ(rulesCrossing(columnB), full[0]) << zoom;
     EXPECT_EQ(rulesCrossing(columnF), full[1]) << zoom;
@@ -175,7 +175,7 @@ TEST_F(Zoom, TheArrowsKeepTheirShapeAtEveryZoom) {
   };
   const qreal full = ink();
   ASSERT_GE(full, 5);
-  for (qreal zoom : {0.67, 0.75, 0.9, 1.1, 1.25}) {
+  for (qreal zoom : {0.75, 0.9, 1.1, 1.25}) {
     window_.setZoom(zoom);
     EXPECT_GE(ink(), full * zoom * zoom * 0.6) << zoom;
     EXPECT_LE(ink(), full * zoom * zoom * 1.6) << zoom;

@@ -19,13 +19,13 @@ constexpr int kFrameAllowance = 48;
 
 }  // namespace
 
-HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
+HelpDialog::HelpDialog(const HelpKeys& keys, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("helpDialog"));
   setWindowTitle(QStringLiteral("帮助 — 四六级算分器"));
   auto* page = new QTextBrowser(this);
   page->setObjectName(QStringLiteral("helpPage"));
   page->setFrameShape(QFrame::NoFrame);
-  page->setHtml(helpPageHtml());
+  page->setHtml(helpPageHtml(keys));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);

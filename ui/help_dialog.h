@@ -5,11 +5,13 @@
 
 #include <QDialog>
 
+#include "ui/help_texts.h"
+
 namespace cet::ui {
 
 class HelpDialog : public QDialog {
  public:
-  explicit HelpDialog(QWidget* parent);
+  HelpDialog(const HelpKeys& keys, QWidget* parent);
 };
 
 }  // namespace cet::ui

@@ -9,8 +9,13 @@ namespace cet::ui {
 // The marking bands of translation and writing, for the rows a candidate
 // marks for themselves.
 QString markingBandsText();
+// The keys the help page lists, as the window's own actions have them.
+struct HelpKeys {
+  QString undo, redo, restore, copy, save, zoomIn, zoomOut, actualSize, help;
+};
+
 // A short page in Chinese: how the estimate is made, what 425 means, the keys.
-QString helpPageHtml();
+QString helpPageHtml(const HelpKeys& keys);
 QString aboutHtml();
 
 }  // namespace cet::ui

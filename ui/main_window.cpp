@@ -120,11 +120,11 @@ void MainWindow::createActions() {
       {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)}, zoom::stepIn);
   zoomOutAction_ =
       addZoom(QStringLiteral("缩小(&O)"), {QKeySequence(QKeySequence::ZoomOut)}, zoom::stepOut);
-  addZoom(QStringLiteral("实际大小(&A)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-          [](qreal) { return 1.0; });
-  auto* helpAction = new QAction(QStringLiteral("帮助(&H)"), this);
-  helpAction->setShortcut(QKeySequence::HelpContents);
-  connect(helpAction, &QAction::triggered, this, &MainWindow::showHelp);
+  actualSizeAction_ = addZoom(QStringLiteral("实际大小(&A)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                              [](qreal) { return 1.0; });
+  helpAction_ = new QAction(QStringLiteral("帮助(&H)"), this);
+  helpAction_->setShortcut(QKeySequence::HelpContents);
+  connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
   auto* aboutAction = new QAction(QStringLiteral("关于(&A)"), this);
   connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
   auto separator = [this] {
@@ -134,7 +134,7 @@ void MainWindow::createActions() {
   };
   // A submenu's keys work wherever the focus is, as the window holds the menu.
   addActions({papersMenu_->menuAction(), zoomMenu_->menuAction(), undoAction_, redoAction_,
-              separator(), copyAction_, saveAction_, separator(), helpAction, aboutAction});
+              separator(), copyAction_, saveAction_, separator(), helpAction_, aboutAction});
 
   // The Menu key asks the focused control for its menu through the platform;
   // Shift+F10 does the same here. A control without a menu of its own passes
@@ -188,7 +188,24 @@ void MainWindow::apply(const Shown& shown) {
 }
 
 void MainWindow::showHelp() {
-  HelpDialog help(this);
+  // The keys as the actions have them, the first of each but undo's and redo's.
+  const auto first = [](const QAction* action) {
+    return action->shortcut().toString(QKeySequence::NativeText);
+  };
+  const auto all = [](const QAction* action) {
+    return QKeySequence::listToString(action->shortcuts(), QKeySequence::NativeText)
+        .replace(QStringLiteral("; "), QStringLiteral(" 或 "));
+  };
+  const HelpKeys keys{.undo = all(undoAction_),
+                      .redo = all(redoAction_),
+                      .restore = view_->restoreShortcut().toString(QKeySequence::NativeText),
+                      .copy = first(copyAction_),
+                      .save = first(saveAction_),
+                      .zoomIn = first(zoomInAction_),
+                      .zoomOut = first(zoomOutAction_),
+                      .actualSize = first(actualSizeAction_),
+                      .help = first(helpAction_)};
+  HelpDialog help(keys, this);
   help.exec();
 }
 

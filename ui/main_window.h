@@ -88,6 +88,8 @@ class MainWindow : public QWidget {
   QMenu* zoomMenu_ = nullptr;
   QAction* zoomInAction_ = nullptr;
   QAction* zoomOutAction_ = nullptr;
+  QAction* actualSizeAction_ = nullptr;
+  QAction* helpAction_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* undoAction_ = nullptr;

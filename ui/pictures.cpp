@@ -44,45 +44,59 @@ std::pair<int, int> pixelSpan(qreal from, qreal to) {
   return {start, std::max(1, qRound(to) - start)};
 }
 
-// The rules of a table zoomed out, in screen pixels, kept while it is drawn
-// and then drawn over it: a cell drawn after a rule could round onto the
-// rule's only pixel.
-struct Rule {
-  QRect pixels;
-  QColor colour;
+// Fills and rules on a painter. Zoomed out, a fill lands on whole screen
+// pixels; a table's rules thinner than a pixel are kept, when asked, and drawn
+// over it at the end (drawKeptRules), as a cell drawn after a rule could round
+// onto the rule's only pixel.
+class Grid {
+ public:
+  explicit Grid(QPainter& painter, bool keepRules = false) : p(painter), keepRules_(keepRules) {}
+
+  void fill(int left, int top, int right, int bottom, const QColor& colour) {
+    const QRect cells(QPoint(left, top), QPoint(right, bottom));
+    const QTransform zoomed = p.transform();
+    if (zoomed.m11() >= 1 && zoomed.m22() >= 1) {
+      p.fillRect(cells, colour);
+      return;
+    }
+    const QRectF scaled = zoomed.mapRect(QRectF(cells));
+    const auto [x, width] = pixelSpan(scaled.left(), scaled.right());
+    const auto [y, height] = pixelSpan(scaled.top(), scaled.bottom());
+    const QRect pixels(x, y, width, height);
+    if (keepRules_ && (scaled.width() < 1 || scaled.height() < 1)) {
+      kept_.push_back({pixels, colour});
+      return;
+    }
+    p.save();
+    p.resetTransform();
+    p.fillRect(pixels, colour);
+    p.restore();
+  }
+  void horizontalLine(int left, int right, int y, const QColor& colour) {
+    fill(left, y, right, y, colour);
+  }
+  void verticalLine(int x, int top, int bottom, const QColor& colour) {
+    fill(x, top, x, bottom, colour);
+  }
+  void drawKeptRules() {
+    p.save();
+    p.resetTransform();
+    for (const Rule& rule : kept_) p.fillRect(rule.pixels, rule.colour);
+    p.restore();
+    kept_.clear();
+  }
+
+  QPainter& p;
+
+ private:
+  struct Rule {
+    QRect pixels;
+    QColor colour;
+  };
+  bool keepRules_;
+  std::vector<Rule> kept_;
 };
-std::vector<Rule>* rulesDrawnLast = nullptr;
 
-void fill(QPainter& p, int left, int top, int right, int bottom, const QColor& colour) {
-  const QRect cells(QPoint(left, top), QPoint(right, bottom));
-  const QTransform zoomed = p.transform();
-  if (zoomed.m11() >= 1 && zoomed.m22() >= 1) {
-    p.fillRect(cells, colour);
-    return;
-  }
-  const QRectF scaled = zoomed.mapRect(QRectF(cells));
-  const auto [x, width] = pixelSpan(scaled.left(), scaled.right());
-  const auto [y, height] = pixelSpan(scaled.top(), scaled.bottom());
-  const QRect pixels(x, y, width, height);
-  if (rulesDrawnLast && (scaled.width() < 1 || scaled.height() < 1)) {
-    rulesDrawnLast->push_back({pixels, colour});
-    return;
-  }
-  p.save();
-  p.resetTransform();
-  p.fillRect(pixels, colour);
-  p.restore();
-}
-
-void horizontalLine(QPainter& p, int left, int right, int y, const QColor& colour) {
-  fill(p, left, y, right, y, colour);
-}
-
-void verticalLine(QPainter& p, int x, int top, int bottom, const QColor& colour) {
-  fill(p, x, top, x, bottom, colour);
-}
-
-// Text smoothing as the window's controls have it (see MainWindow).
 void useFont(QPainter& p, QFont font) {
   font.setStyleStrategy(textStrategy(p.device()->devicePixelRatioF()));
   p.setFont(font);
@@ -132,9 +146,10 @@ void haloText(QPainter& p, const QRect& box, const QString& text, const QFont& f
   if (strike > 0) p.drawStaticText(origin + QPointF(strike, 0), laidOut);
 }
 
-void drawTitle(QPainter& p, const Paper& paper) {
+void drawTitle(Grid& grid, const Paper& paper) {
+  QPainter& p = grid.p;
   using namespace table;
-  fill(p, 1, 1, kInnerRight, kTitleBottom, colour::kTitleBand);
+  grid.fill(1, 1, kInnerRight, kTitleBottom, colour::kTitleBand);
   // The face's own bitmaps stop at 16 pixels; larger, every glyph is hinted
   // from its outline, which costs start-up several milliseconds. The title is
   // set at 16 pixels and spaced out instead.
@@ -144,15 +159,16 @@ void drawTitle(QPainter& p, const Paper& paper) {
   const QRect box(QPoint(1 + kTitleLetterSpacing, 1),
                   QPoint(TableGeometry(paper).titleRight(), kTitleTextBottom));
   haloText(p, box, toQString(paper.title), font, lookOf(paper).title, 1);
-  fill(p, 1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
+  grid.fill(1, kTitleBottom + 1, kInnerRight, kTitleRuleBottom, colour::kRule);
 }
 
-void drawHeader(QPainter& p, const TableLook& look) {
+void drawHeader(Grid& grid, const TableLook& look) {
+  QPainter& p = grid.p;
   using namespace table;
-  fill(p, 1, kHeaderTop, kInnerRight, kHeaderShadeTop - 1, Qt::white);
-  fill(p, 1, kHeaderShadeTop, kInnerRight, kHeaderBottom, colour::kHeaderShade);
-  horizontalLine(p, 1, kInnerRight, kHeaderRule, colour::kRule);
-  fill(p, 1, kHeaderRule + 1, kInnerRight, kHeaderStripBottom, colour::kHeaderStrip);
+  grid.fill(1, kHeaderTop, kInnerRight, kHeaderShadeTop - 1, Qt::white);
+  grid.fill(1, kHeaderShadeTop, kInnerRight, kHeaderBottom, colour::kHeaderShade);
+  grid.horizontalLine(1, kInnerRight, kHeaderRule, colour::kRule);
+  grid.fill(1, kHeaderRule + 1, kInnerRight, kHeaderStripBottom, colour::kHeaderStrip);
   const QFont font = songFont(kCellFontPixels);
   for (std::size_t i = kQuestionTypeColumn; i < kColumns.size(); ++i) {
     const Column& column = kColumns[i];
@@ -162,8 +178,8 @@ void drawHeader(QPainter& p, const TableLook& look) {
     // A dotted bar, three pixels wide, on the grid line between two heads.
     const int x = column.gridLeft();
     for (int y = kHeadBarTop; y <= kHeadBarBottom; ++y) {
-      horizontalLine(p, x - 1, x + 1, y,
-                     (y - kHeadBarTop) % 2 == 0 ? colour::kBarRed : colour::kBarBlue);
+      grid.horizontalLine(x - 1, x + 1, y,
+                          (y - kHeadBarTop) % 2 == 0 ? colour::kBarRed : colour::kBarBlue);
     }
   }
 }
@@ -191,25 +207,26 @@ std::vector<PrintedLine> printedLines(const Paper& paper) {
   return lines;
 }
 
-void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
+void drawBody(Grid& grid, const Paper& paper, const TableGeometry& geometry) {
+  QPainter& p = grid.p;
   using namespace table;
   const int bottomGrid = geometry.bodyBottomGrid();
   for (const Column& column : kColumns) {
-    fill(p, column.left, kBodyTop, column.right, bottomGrid - 1, column.background);
+    grid.fill(column.left, kBodyTop, column.right, bottomGrid - 1, column.background);
   }
 
   // Grid: under every line from the question types on, under the section
   // names only where a section ends.
   for (int line = 1; line <= paper.lineCount(); ++line) {
-    horizontalLine(p, kColumns[kQuestionTypeColumn].gridLeft(), kInnerRight,
-                   geometry.gridBelow(line), colour::kGrid);
+    grid.horizontalLine(kColumns[kQuestionTypeColumn].gridLeft(), kInnerRight,
+                        geometry.gridBelow(line), colour::kGrid);
   }
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
-    horizontalLine(p, 1, kColumns[kSectionColumn].right,
-                   geometry.gridBelow(paper.subtotalLine(section)), colour::kGrid);
+    grid.horizontalLine(1, kColumns[kSectionColumn].right,
+                        geometry.gridBelow(paper.subtotalLine(section)), colour::kGrid);
   }
   for (std::size_t column : {kQuestionTypeColumn, kPointsColumn, kWrongColumn}) {
-    verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1, bottomGrid, colour::kGrid);
+    grid.verticalLine(kColumns[column].gridLeft(), kHeaderRule + 1, bottomGrid, colour::kGrid);
   }
 
   const QFont regular = songFont(kCellFontPixels);
@@ -243,23 +260,24 @@ void drawBody(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
   }
 }
 
-void drawFooter(QPainter& p, const Paper& paper, const TableGeometry& geometry) {
+void drawFooter(Grid& grid, const Paper& paper, const TableGeometry& geometry) {
+  QPainter& p = grid.p;
   using namespace table;
   const TableLook& look = lookOf(paper);
   const int bandTop = geometry.bandTop();
   const int footerTop = geometry.footerTop();
   const int footerBottom = geometry.footerBottom();
-  fill(p, 1, bandTop, kColumns[kRowTotalColumn].right, footerTop - 1, colour::kEmptyBand);
-  fill(p, kColumns[kRightColumn].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
-  fill(p, 1, footerTop, kInnerRight, footerBottom, colour::kFooter);
-  fill(p, kColumns[kRightColumn].left, footerTop, kInnerRight, footerBottom, look.totalGround);
+  grid.fill(1, bandTop, kColumns[kRowTotalColumn].right, footerTop - 1, colour::kEmptyBand);
+  grid.fill(kColumns[kRightColumn].left, bandTop, kInnerRight, footerTop - 1, colour::kCountCells);
+  grid.fill(1, footerTop, kInnerRight, footerBottom, colour::kFooter);
+  grid.fill(kColumns[kRightColumn].left, footerTop, kInnerRight, footerBottom, look.totalGround);
   // These three grid lines run on through the band and the footer; where the
   // band holds the score report, it is one cell across the paper's own columns.
   for (std::size_t column : {kItemsColumn, kRowTotalColumn, kRightColumn}) {
     const bool throughBand = column == kRightColumn || !geometry.bandHoldsReport();
-    verticalLine(p, kColumns[column].gridLeft(), kHeaderRule + 1,
-                 throughBand ? footerBottom : geometry.bodyBottomGrid(), colour::kGrid);
-    verticalLine(p, kColumns[column].gridLeft(), footerTop, footerBottom, colour::kGrid);
+    grid.verticalLine(kColumns[column].gridLeft(), kHeaderRule + 1,
+                      throughBand ? footerBottom : geometry.bodyBottomGrid(), colour::kGrid);
+    grid.verticalLine(kColumns[column].gridLeft(), footerTop, footerBottom, colour::kGrid);
   }
   const QFont font = songFont(kCellFontPixels);
   const QFont raw = songFont(look.rawTotalPixels);
@@ -274,34 +292,30 @@ void drawFooter(QPainter& p, const Paper& paper, const TableGeometry& geometry) 
 
 void drawTablePicture(QPainter& p, const Paper& paper) {
   const TableGeometry geometry(paper);
-  std::vector<Rule> rules;
-  rulesDrawnLast = &rules;
+  Grid grid(p, /*keepRules=*/true);
   const int right = geometry.size().width() - 1;
   const int bottom = geometry.size().height() - 1;
-  fill(p, 0, 0, right, bottom, colour::kGrid);  // the frame
-  horizontalLine(p, 0, right, 0, colour::kGrid);
-  horizontalLine(p, 0, right, bottom, colour::kGrid);
-  verticalLine(p, 0, 0, bottom, colour::kGrid);
-  verticalLine(p, right, 0, bottom, colour::kGrid);
-  drawTitle(p, paper);
-  drawHeader(p, lookOf(paper));
-  drawBody(p, paper, geometry);
-  drawFooter(p, paper, geometry);
-  rulesDrawnLast = nullptr;
-  p.save();
-  p.resetTransform();
-  for (const Rule& rule : rules) p.fillRect(rule.pixels, rule.colour);
-  p.restore();
+  grid.fill(0, 0, right, bottom, colour::kGrid);  // the frame
+  grid.horizontalLine(0, right, 0, colour::kGrid);
+  grid.horizontalLine(0, right, bottom, colour::kGrid);
+  grid.verticalLine(0, 0, bottom, colour::kGrid);
+  grid.verticalLine(right, 0, bottom, colour::kGrid);
+  drawTitle(grid, paper);
+  drawHeader(grid, lookOf(paper));
+  drawBody(grid, paper, geometry);
+  drawFooter(grid, paper, geometry);
+  grid.drawKeptRules();
 }
 
 void drawTaskOverlay(QPainter& p, const RowForm& form) {
+  Grid grid(p);
   const QSize size = table::kTaskOverlaySize;
   p.fillRect(QRect(QPoint(0, 0), size), colour::kPaperCells);
   // The overlay's own points and items, from its left edge.
   const int offset = kColumns[kPointsColumn].left;
   const Column& c = kColumns[kPointsColumn];
   const Column& d = kColumns[kItemsColumn];
-  verticalLine(p, d.gridLeft() - offset, 0, size.height() - 1, colour::kGrid);
+  grid.verticalLine(d.gridLeft() - offset, 0, size.height() - 1, colour::kGrid);
   const QFont font = songFont(kCellFontPixels);
   const int bottom = size.height() - 1;
   centredText(p, QRect(QPoint(c.left - offset, 0), QPoint(c.right - offset, bottom)),

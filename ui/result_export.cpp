@@ -60,8 +60,9 @@ void askAndSavePicture(QWidget* window, const SheetView& view) {
         QStringLiteral("无法保存图片：\n%1\n\n%2").arg(QDir::toNativeSeparators(path), failure));
     return;
   }
-  // Where it went, for a few seconds under the table.
-  QToolTip::showText(window->mapToGlobal(QPoint(0, window->height())),
+  // Where it went, for a few seconds over the title band, which is on the
+  // screen wherever the window stands.
+  QToolTip::showText(window->mapToGlobal(QPoint(0, 0)),
                      QStringLiteral("图片已保存：%1").arg(QDir::toNativeSeparators(path)), window,
                      {}, kSavedNoticeMs);
 }

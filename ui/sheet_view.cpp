@@ -174,7 +174,7 @@ void SheetView::buildPaperSwitch() {
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
                        "QToolButton:checked { background: white; border-color: %3; }"
-                       "QToolButton:focus { border: 2px solid %4; }")
+                       "QToolButton:focus { border: 2px dashed %4; }")
             .arg(colour::kRule.name(), colour::kTitleBand.name(), colour::kSwitchText.name(),
                  colour::kFocus.name()));
     connect(button, &QToolButton::clicked, this, [this, paper] {
@@ -424,6 +424,8 @@ void SheetView::showHint(std::size_t row, const QString& hint) {
   hint_->show();
   hintTimer_->start();
 }
+
+QKeySequence SheetView::restoreShortcut() const { return restoreButton_->shortcut(); }
 
 void SheetView::restore() {
   showChanges(sheet_.restore(), SheetChange{SheetChange::Kind::Restore});

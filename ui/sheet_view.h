@@ -5,6 +5,7 @@
 // state and pass their events to it; the sheet says what to show anew.
 #pragma once
 
+#include <QKeySequence>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ class SheetView : public QWidget {
 
   // Every row back to full marks, keeping the task.
   void restore();
+  // The key that presses 恢复.
+  QKeySequence restoreShortcut() const;
   // The sheet as it was shown before, or counts kept from an earlier run.
   void load(const SheetState& kept);
   void enterCounts(const std::vector<std::u16string>& counts);

@@ -76,7 +76,7 @@ QRect TableGeometry::spinner(std::size_t row) const {
 
 QRect TableGeometry::hint(std::size_t row) const {
   const int line = paper_.rowLine(row);
-  return QRect(QPoint(kColumns[kItemsColumn].left, lineTop(line)),
+  return QRect(QPoint(kColumns[kPointsColumn].left, lineTop(line)),
                QPoint(kColumns[kRowTotalColumn].right, lineBottom(line)));
 }
 

@@ -97,8 +97,8 @@ class TableGeometry {
 
   QRect countBox(std::size_t row) const;
   QRect spinner(std::size_t row) const;
-  // The items and row total cells of a row's line, beside its box: where a hint about its
-  // entry shows.
+  // The points, items and row total cells of a row's line, beside its box:
+  // where a hint about its entry shows.
   QRect hint(std::size_t row) const;
   QPoint wrongCount(std::size_t row) const;
   QPoint sectionScore(std::size_t section) const;

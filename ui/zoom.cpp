@@ -7,7 +7,7 @@
 namespace cet::ui::zoom {
 namespace {
 
-constexpr std::array kSteps{0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+constexpr std::array kSteps{0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 constexpr qreal kSameStep = 0.005;
 
 int scaled(int layout, qreal zoom) { return static_cast<int>(std::lround(layout * zoom)); }

@@ -8,9 +8,10 @@
 
 namespace cet::ui::zoom {
 
-// Below two thirds the 9-point figures stand under 7 pixels and bold text
-// fills its glyphs (see the contrast test's legibility).
-inline constexpr qreal kSmallest = 0.67;
+// Below three quarters the 9-point figures stand under 7 pixels on a screen
+// at 100 %, the count boxes' digits lose their lowest row and the bands'
+// bold glyphs break (see the contrast test's legibility).
+inline constexpr qreal kSmallest = 0.75;
 inline constexpr qreal kLargest = 3;
 
 QPoint scaled(QPoint layout, qreal zoom);
@@ -18,7 +19,7 @@ QSize scaled(QSize layout, qreal zoom);
 QRect scaled(const QRect& layout, qreal zoom);
 
 // The next zoom in or out from `zoom` among the steps the keys and the wheel
-// take, from 67 % to 300 %; a zoom between steps goes to its neighbour.
+// take, from 75 % to 300 %; a zoom between steps goes to its neighbour.
 qreal stepIn(qreal zoom);
 qreal stepOut(qreal zoom);
 
