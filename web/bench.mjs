@@ -1,11 +1,13 @@
-// How long the page takes to show its first result, beside the first paint of
-// the same page with the core left out (core.wasm refused), in headless
-// chromium at a phone's size with the CPU slowed 4 times: scripts/web --bench.
-// A measurement to read, not a test: it prints, it does not judge.
+// How long the page takes to show its first result (the frame that lays it
+// out painted), beside the first paint of the same page with the core left
+// out (core.wasm refused), in headless chromium at a phone's size with the CPU
+// slowed 4 times: scripts/web --bench.
+// A measurement to read, not a test: it prints, it does not judge. RUNS and
+// THROTTLE (the CPU slowdown) may be set in the environment.
 import { PHONE, launch, serve } from './tests/support.mjs';
 
 const RUNS = Number(process.env.RUNS ?? 9);
-const THROTTLE = 4;
+const THROTTLE = Number(process.env.THROTTLE ?? 4);
 
 const server = await serve();
 const browser = await launch();

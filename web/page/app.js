@@ -252,8 +252,8 @@ class Page {
       made.addEventListener('click', action);
       return made;
     };
-    this.undoButton = button('撤销', () => this.show(this.core.undo(), true), { id: 'undo' });
-    this.redoButton = button('重做', () => this.show(this.core.redo(), true), { id: 'redo' });
+    this.undoButton = button('撤销', () => this.show(this.core.undo()), { id: 'undo' });
+    this.redoButton = button('重做', () => this.show(this.core.redo()), { id: 'redo' });
     const actions = element('div', { class: 'actions' },
       button('全部满分', () => {
         this.show(this.core.restore());
@@ -303,8 +303,8 @@ class Page {
   shortcut(event) {
     if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
     const key = event.key.toLowerCase();
-    if (key === 'z' && !event.shiftKey) this.show(this.core.undo(), true);
-    else if (key === 'y' || (key === 'z' && event.shiftKey)) this.show(this.core.redo(), true);
+    if (key === 'z' && !event.shiftKey) this.show(this.core.undo());
+    else if (key === 'y' || (key === 'z' && event.shiftKey)) this.show(this.core.redo());
     else return;
     event.preventDefault();
   }
@@ -422,7 +422,8 @@ async function start() {
   const core = await loadCore();
   const page = new Page(core, core.papers());
   page.start();
-  performance.mark('cet-first-result');
+  // On the screen once the frame that lays it out has been painted.
+  requestAnimationFrame(() => setTimeout(() => performance.mark('cet-first-result')));
   window.cetPage = page; // for the browser tests
   // Once the result shows: keeping the files for the next visit can wait.
   if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
