@@ -46,8 +46,8 @@ void removeFieldHistory(QMenu* menu) {
 void appendEnclosingActions(QMenu* menu, const QWidget* field) {
   for (const QWidget* outer = field->parentWidget(); outer; outer = outer->parentWidget()) {
     if (outer->actions().isEmpty()) continue;
-    // An entry whose keys the field's own menu already shows (its undo and
-    // redo) would name a key that reaches the field, not the window.
+    // An entry whose keys the field's own menu already shows would name a key
+    // that reaches the field, not the window.
     QList<QKeySequence> shown;
     for (const QAction* own : menu->actions()) {
       shown += own->shortcuts();

@@ -141,8 +141,8 @@ class SheetView : public QWidget {
   QTimer* hintTimer_ = nullptr;
 
   ScoreSheet sheet_;
-  bool showing_ = false;
-  WheelSteps zoomWheel_;  // a box's change while the sheet's own text is written
+  bool showing_ = false;  // a box's change while the sheet's own text is written
+  WheelSteps zoomWheel_;  // Ctrl with the wheel over the table
 };
 
 }  // namespace cet::ui
