@@ -3,23 +3,13 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { SITE, firstResult, launch, openPage, serve } from './support.mjs';
+import { test } from 'node:test';
+import { SITE, firstResult, openPage, serverAndBrowser } from './support.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = serverAndBrowser();
 
 test('a second visit works with the network off', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await openPage(shared.browser, shared.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller, { polling: 20 });
   const version = (await readFile(join(SITE, 'sw.js'), 'utf8')).match(/VERSION = '(\w+)'/)[1];
@@ -27,19 +17,19 @@ test('a second visit works with the network off', async () => {
 
   await page.tap('#count-0');
   await page.keyboard.type('6');
-  const requests = server.served.length;
+  const requests = shared.server.served.length;
   await page.setOfflineMode(true);
   await page.reload();
   await firstResult(page);
   assert.equal(await page.$eval('#count-0', (input) => input.value), '6');
   assert.equal(await page.$eval('#total', (total) => total.textContent), '694');
-  assert.equal(server.served.length, requests, 'nothing was asked of the server');
+  assert.equal(shared.server.served.length, requests, 'nothing was asked of the server');
   await page.setOfflineMode(false);
   await page.close();
 });
 
 test('chromium finds the page installable', async () => {
-  const page = await openPage(browser, server.url);
+  const page = await openPage(shared.browser, shared.server.url);
   const session = await page.createCDPSession();
   const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
   assert.deepEqual(installabilityErrors, []);

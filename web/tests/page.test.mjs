@@ -2,30 +2,20 @@
 // digits as a candidate makes them.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { after, before, beforeEach, describe, test } from 'node:test';
-import { PHONE, SMALL_PHONE, firstResult, launch, serve } from './support.mjs';
+import { beforeEach, describe, test } from 'node:test';
+import { PHONE, SMALL_PHONE, firstResult, serverAndBrowser } from './support.mjs';
 
 const require = createRequire(import.meta.url);
 
-let server;
-let browser;
+const shared = serverAndBrowser();
 let page;
-
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 // A fresh page at full marks on `paperId`, nothing kept from another test.
 async function fresh(paperId = 'cet6', viewport = PHONE) {
   await page?.close();
-  page = await browser.newPage();
+  page = await shared.browser.newPage();
   await page.setViewport(viewport);
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await firstResult(page);
@@ -86,8 +76,8 @@ describe('the worked example on each paper', () => {
 
   test('the copied text is the window\'s', async () => {
     await fresh('cet6');
-    const context = browser.defaultBrowserContext();
-    await context.overridePermissions(server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
+    const context = shared.browser.defaultBrowserContext();
+    await context.overridePermissions(shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
                                                                      'clipboard-sanitized-write']);
     // PaperWindow.CopiesTheResultAsPlainText in window_tests: 1_3 at 7, 4_1 at 10.
     await tapAndType(2, '7');

@@ -6,6 +6,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { after, before } from 'node:test';
 
 export const SITE = process.env.CET_SITE ?? new URL('../../build-web/site/', import.meta.url).pathname;
 
@@ -75,3 +76,18 @@ export async function openPage(browser, url, viewport = PHONE) {
 
 export const firstResult = (page) =>
   page.waitForFunction(() => window.cetPage && document.getElementById('total').textContent, { polling: 20 });
+
+// The page's server and a browser for the tests of one file: started before
+// them, closed after. Its `server` and `browser` are set once they run.
+export function serverAndBrowser() {
+  const shared = { server: undefined, browser: undefined };
+  before(async () => {
+    shared.server = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}
