@@ -16,6 +16,7 @@
 #include "ui/saved_state.h"
 #include "ui/table_style.h"
 #include "ui/title_frame.h"
+#include "ui/window_texts.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(cet::program::kDesktopId));
   cet::app::installQtTranslations(QLocale());
   cet::app::installOwnTranslations(QLocale());
+  cet::ui::installWindowTexts();
   if (!choice->opensWindow()) choice = cet::app::readCommandLine(QCoreApplication::arguments());
   if (!choice->opensWindow()) return stop(*choice);
   // Every control and menu speaks Chinese: the Song face is their default,

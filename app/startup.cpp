@@ -57,7 +57,8 @@ QTranslator* installOwnTranslations(const QLocale& locale) {
 
 QString chineseFontNotice(const QStringList& familiesCoveringChinese) {
   if (!familiesCoveringChinese.isEmpty()) return {};
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "cet::app::Startup",
       "cet-calculator: no installed font covers Chinese, so the window's Chinese text "
       "shows as empty boxes.\n"
       "On Debian or Ubuntu, install the font the window is drawn in: "

@@ -16,6 +16,7 @@
 #include "tests/this_run.h"
 #include "ui/control_names.h"
 #include "ui/main_window.h"
+#include "ui/window_texts.h"
 
 namespace cet::testing {
 namespace {
@@ -112,6 +113,7 @@ TEST(SmallScreen, ASwitchToATallerPaperKeepsTheTitleBarOnTheScreen) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  cet::ui::installWindowTexts();
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "ui/window_texts.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  cet::ui::installWindowTexts();
   // Scores are written with the locale's separator; the tests expect ".".
   QLocale::setDefault(QLocale::c());
   ::testing::InitGoogleTest(&argc, argv);

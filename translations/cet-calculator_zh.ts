@@ -45,6 +45,17 @@ Papers:</source>
     </message>
 </context>
 <context>
+    <name>cet::app::Startup</name>
+    <message>
+        <source>cet-calculator: no installed font covers Chinese, so the window&apos;s Chinese text shows as empty boxes.
+On Debian or Ubuntu, install the font the window is drawn in: sudo apt install fonts-arphic-uming
+</source>
+        <translation>cet-calculator：没有已安装的字体支持中文，窗口的中文会显示为空方框。
+在 Debian 或 Ubuntu 上请安装窗口所用的字体：sudo apt install fonts-arphic-uming
+</translation>
+    </message>
+</context>
+<context>
     <name>cet::ui::SavedState</name>
     <message>
         <source>the settings in %1 cannot be read; starting afresh, the file kept as %2</source>

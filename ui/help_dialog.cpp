@@ -21,7 +21,7 @@ constexpr int kFrameAllowance = 48;
 
 HelpDialog::HelpDialog(const HelpKeys& keys, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("helpDialog"));
-  setWindowTitle(QStringLiteral("帮助 — 四六级算分器"));
+  setWindowTitle(tr("Help — %1").arg(programTitle()));
   auto* page = new QTextBrowser(this);
   page->setObjectName(QStringLiteral("helpPage"));
   page->setFrameShape(QFrame::NoFrame);

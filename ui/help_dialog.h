@@ -10,6 +10,7 @@
 namespace cet::ui {
 
 class HelpDialog : public QDialog {
+  Q_OBJECT
  public:
   HelpDialog(const HelpKeys& keys, QWidget* parent);
 };

@@ -14,17 +14,25 @@ namespace {
 
 const char* const kVersion = program::kVersion;
 
+// The help's texts, written in English and shown from the window's catalogue.
+struct HelpPage {
+  Q_DECLARE_TR_FUNCTIONS(cet::ui::HelpPage)
+};
+
 }  // namespace
 
+QString programTitle() { return HelpPage::tr("CET Score Calculator"); }
+
 QString markingBandsText() {
-  return QStringLiteral(
-      "阅卷按五个档次给分（满分 15）：先看属于哪一档，再在档内加减 1 分。\n"
-      "14 分档：13–15\n"
-      "11 分档：10–12\n"
-      "8 分档：7–9\n"
-      "5 分档：4–6\n"
-      "2 分档：1–3\n"
-      "0 分：空白或与题目无关");
+  return HelpPage::tr(
+      "Marked in five bands (out of 15): first find the band, then add or take away 1 "
+      "within it.\n"
+      "Band 14: 13–15\n"
+      "Band 11: 10–12\n"
+      "Band 8: 7–9\n"
+      "Band 5: 4–6\n"
+      "Band 2: 1–3\n"
+      "0: blank, or nothing to do with the task");
 }
 
 QString helpPageHtml(const HelpKeys& keys) {
@@ -39,46 +47,52 @@ QString helpPageHtml(const HelpKeys& keys) {
   const auto row = [](const QString& key, const QString& what) {
     return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what);
   };
-  return QStringLiteral(
-             "<h3>四六级算分器 %1</h3>"
-             "<p><b>怎样估分</b>：逐行填入答对的题数，翻译和写作填自估分（0–15）。"
-             "每部分先算原始分（听力、阅读各 %2 分，翻译、写作各 %3 分），"
-             "再按原始分在 %4 或 %5 处分两段换算成 710 分制的部分分数，"
-             "总分是四个部分分数之和。</p>"
-             "<p>官方成绩经过等值和常模处理，本程序只能按公开的比例<b>估算</b>，"
-             "结果仅供参考。</p>"
-             "<p><b>425 分</b>：四级总分达到 425 分才能报考六级；"
-             "六级 425 分是多数高校和用人单位看作“通过”的分数线。</p>"
-             "<p><b>翻译和写作怎样自估</b>：%6</p>"
-             "<p><b>键盘</b></p><table cellspacing=\"4\">")
-             .arg(QString::fromLatin1(kVersion))
+  const QString also = HelpPage::tr(", ", "between keys that do the same");
+  return QStringLiteral("<h3>%1 %2</h3>").arg(programTitle(), QString::fromLatin1(kVersion)) +
+         HelpPage::tr(
+             "<p><b>How the estimate is made</b>: enter on each row how many items you got "
+             "right, and for translation and writing your own mark (0–15). Each part's raw "
+             "score (listening and reading %1 each, translation and writing %2 each) is scaled "
+             "to the part's score on the 710-point scale in two stretches, split at %3 or %4, "
+             "and the total is the sum of the four parts' scores.</p>"
+             "<p>Official scores are equated and normed, so this program can only "
+             "<b>estimate</b> them by the published proportions; the result is a guide "
+             "only.</p>"
+             "<p><b>425 points</b>: band 4 candidates need 425 to sit band 6; for band 6, 425 "
+             "is what most universities and employers take as a \"pass\".</p>"
+             "<p><b>Marking your own translation and writing</b>: %5</p>")
              .arg(kLongSection.rawMaximum)
              .arg(kShortSection.rawMaximum)
              .arg(knee(kLongSection), knee(kShortSection),
                   markingBandsText().toHtmlEscaped().replace(QLatin1Char('\n'),
                                                              QStringLiteral("<br>"))) +
-         row(QStringLiteral("Tab"), QStringLiteral("依次到各题数框、增减箭头、题型框和切换试卷")) +
-         row(QStringLiteral("← →"),
-             QStringLiteral("在%1之间切换（焦点在切换试卷上时）").arg(bands.join(u'、'))) +
-         row(QStringLiteral("↑ ↓、滚轮"), QStringLiteral("当前一行加减一题")) +
-         row(keys.undo + QStringLiteral("，") + keys.redo,
-             QStringLiteral("撤销、重做：输入、加减、恢复、题型或切换试卷，焦点在哪里都一样")) +
-         row(keys.restore, QStringLiteral("恢复：全部恢复为满分")) +
-         row(keys.copy, QStringLiteral("复制成绩")) +
-         row(keys.save, QStringLiteral("保存成绩表图片")) +
+         HelpPage::tr("<p><b>Keyboard</b></p>") + QStringLiteral("<table cellspacing=\"4\">") +
+         row(QStringLiteral("Tab"),
+             HelpPage::tr("to each count box, the arrows, the task box and the paper switch")) +
+         row(QStringLiteral("← →"), HelpPage::tr("between %1 (with the focus on the paper switch)")
+                                        .arg(bands.join(HelpPage::tr("/", "between the bands")))) +
+         row(QStringLiteral("↑ ↓") + also + HelpPage::tr("wheel"),
+             HelpPage::tr("one item more or fewer on the current row")) +
+         row(keys.undo + HelpPage::tr("; ", "between two keys") + keys.redo,
+             HelpPage::tr("undo, redo: typing, steps, restore, the task or a paper switch, "
+                          "wherever the focus is")) +
+         row(keys.restore, HelpPage::tr("restore: every row back to full marks")) +
+         row(keys.copy, HelpPage::tr("copy the result")) +
+         row(keys.save, HelpPage::tr("save the table as a picture")) +
          row(keys.zoomIn + QLatin1Char(' ') + keys.zoomOut + QLatin1Char(' ') + keys.actualSize +
-                 QStringLiteral("、Ctrl+滚轮"),
-             QStringLiteral("放大、缩小、实际大小；也可拖动窗口边缘")) +
-         row(QStringLiteral("Shift+F10、菜单键"), QStringLiteral("打开菜单（切换试卷等）")) +
-         row(keys.help, QStringLiteral("本帮助")) + QStringLiteral("</table>");
+                 also + HelpPage::tr("Ctrl+wheel"),
+             HelpPage::tr("zoom in, zoom out, actual size; or drag the window's edge")) +
+         row(QStringLiteral("Shift+F10") + also + HelpPage::tr("menu key"),
+             HelpPage::tr("open the menu (switch the paper and more)")) +
+         row(keys.help, HelpPage::tr("this help")) + QStringLiteral("</table>");
 }
 
 QString aboutHtml() {
-  return QStringLiteral(
-             "<h3>四六级算分器 %1</h3>"
-             "<p>按 710 分制估算大学英语四级、六级笔试成绩。</p>"
-             "<p>版权所有 © Orlenta。保留所有权利。</p>")
-      .arg(QString::fromLatin1(kVersion));
+  return QStringLiteral("<h3>%1 %2</h3>").arg(programTitle(), QString::fromLatin1(kVersion)) +
+         HelpPage::tr(
+             "<p>Estimates College English Test band 4 and band 6 written paper scores on the "
+             "710-point scale.</p>"
+             "<p>Copyright © Orlenta. All rights reserved.</p>");
 }
 
 }  // namespace cet::ui

@@ -6,6 +6,8 @@
 
 namespace cet::ui {
 
+// The program's name as the window names it.
+QString programTitle();
 // The marking bands of translation and writing, for the rows a candidate
 // marks for themselves.
 QString markingBandsText();
@@ -14,7 +16,7 @@ struct HelpKeys {
   QString undo, redo, restore, copy, save, zoomIn, zoomOut, actualSize, help;
 };
 
-// A short page in Chinese: how the estimate is made, what 425 means, the keys.
+// A short page: how the estimate is made, what 425 means, the keys.
 QString helpPageHtml(const HelpKeys& keys);
 QString aboutHtml();
 

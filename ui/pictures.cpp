@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,8 +18,8 @@
 namespace cet::ui {
 namespace {
 
-constexpr const char16_t* kLegend = u"估分结果仅供参考";
-constexpr const char16_t* kSubtotalName = u"合计";
+constexpr const char* kLegend = QT_TRANSLATE_NOOP("cet::ui::Table", "An estimate only");
+constexpr const char* kSubtotalName = QT_TRANSLATE_NOOP("cet::ui::Table", "Subtotal");
 constexpr const char16_t* kFooterTotal = u"100";  // per cent of the scale
 // A text narrower than its cell by less than this is set smaller, in the
 // window's other sizes (16, 14, 12 pixels): the face has bitmaps for them,
@@ -172,7 +173,7 @@ void drawHeader(Grid& grid, const TableLook& look) {
   const QFont font = songFont(kCellFontPixels);
   for (std::size_t i = kQuestionTypeColumn; i < kColumns.size(); ++i) {
     const Column& column = kColumns[i];
-    centredText(p, column.cell(kHeaderTop, kHeaderBottom), QString::fromUtf16(column.head), font,
+    centredText(p, column.cell(kHeaderTop, kHeaderBottom), tableText(column.head), font,
                 i == kWrongColumn ? look.redHead : Qt::black);
     if (i == kQuestionTypeColumn) continue;  // the sections' column has no head, so no bar after it
     // A dotted bar, three pixels wide, on the grid line between two heads.
@@ -200,7 +201,7 @@ std::vector<PrintedLine> printedLines(const Paper& paper) {
   }
   for (std::size_t section = 0; section < paper.sections.size(); ++section) {
     lines[static_cast<std::size_t>(paper.subtotalLine(section) - 1)] = {
-        {QString(), QString(), QString::fromUtf16(kSubtotalName),
+        {QString(), QString(), tableText(kSubtotalName),
          toQString(paper.sections[section].printedRaw)},
         true};
   }
@@ -281,14 +282,20 @@ void drawFooter(Grid& grid, const Paper& paper, const TableGeometry& geometry) {
   }
   const QFont font = songFont(kCellFontPixels);
   const QFont raw = songFont(look.rawTotalPixels);
-  centredText(p, kColumns[kItemsColumn].cell(footerTop, footerBottom),
-              QString::fromUtf16(look.rawTotalName), raw, look.rawTotal);
+  centredText(p, kColumns[kItemsColumn].cell(footerTop, footerBottom), tableText(look.rawTotalName),
+              raw, look.rawTotal);
   centredText(p, kColumns[kRowTotalColumn].cell(footerTop, footerBottom),
               QString::fromUtf16(kFooterTotal), raw, look.rawTotal);
-  centredText(p, geometry.legend(), QString::fromUtf16(kLegend), font, look.legend);
+  centredText(p, geometry.legend(), tableText(kLegend), font, look.legend);
 }
 
 }  // namespace
+
+QString tableText(const char* english) {
+  return QCoreApplication::translate("cet::ui::Table", english);
+}
+
+QString restoreWord() { return tableText(QT_TRANSLATE_NOOP("cet::ui::Table", "Restore")); }
 
 void drawTablePicture(QPainter& p, const Paper& paper) {
   const TableGeometry geometry(paper);
@@ -347,7 +354,7 @@ void drawRestoreFace(QPainter& p, FaceState state, const QColor& word) {
   // Letter spacing also follows the last character; shift it back to centre.
   const QRect wordBox =
       all.adjusted(kRestoreLetterSpacing, 0, 0, 0).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-  haloText(p, wordBox, QStringLiteral("恢复"), font, word, 1);
+  haloText(p, wordBox, restoreWord(), font, word, 1);
 }
 
 }  // namespace cet::ui

@@ -19,8 +19,13 @@ inline constexpr QSize kRestoreFaceSize{57, 25};
 
 enum class FaceState { Normal, Hovered, Pressed };
 
+// The table's own words (its heads, 合计, the footer's, 恢复) are written in
+// English and shown from the window's catalogue, as every window text is.
+QString tableText(const char* english);
+QString restoreWord();
+
 void drawTablePicture(QPainter& painter, const Paper& paper);
-// Cells C and D of the task's row as `form` prints them.
+// The task row's points and items cells as `form` prints them.
 void drawTaskOverlay(QPainter& painter, const RowForm& form);
 // The restore face, its word in `word`.
 void drawRestoreFace(QPainter& painter, FaceState state, const QColor& word);

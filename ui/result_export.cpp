@@ -1,5 +1,6 @@
 #include "ui/result_export.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +22,10 @@ namespace {
 // The saved picture's pixels to one of the table's at 100 %, at the least.
 constexpr qreal kSavedPictureScale = 2;
 constexpr int kSavedNoticeMs = 4000;
+
+struct ResultExport {
+  Q_DECLARE_TR_FUNCTIONS(cet::ui::ResultExport)
+};
 
 }  // namespace
 
@@ -47,24 +52,24 @@ void askAndSavePicture(QWidget* window, const SheetView& view) {
   const QString name =
       QStringLiteral("%1-score-%2.png")
           .arg(QString::fromLatin1(view.paper().id), QDate::currentDate().toString(Qt::ISODate));
-  QString path =
-      QFileDialog::getSaveFileName(window, QStringLiteral("保存成绩表图片"),
-                                   QDir(folder).filePath(name), QStringLiteral("PNG 图片 (*.png)"));
+  QString path = QFileDialog::getSaveFileName(
+      window, ResultExport::tr("Save the table as a picture"), QDir(folder).filePath(name),
+      ResultExport::tr("PNG pictures (*.png)"));
   if (path.isEmpty()) return;
   // A name typed without the suffix still gets it, as the filter promises.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
   const QString failure = savePicture(view, window->devicePixelRatioF(), path);
   if (!failure.isEmpty()) {
-    QMessageBox::warning(
-        window, window->windowTitle(),
-        QStringLiteral("无法保存图片：\n%1\n\n%2").arg(QDir::toNativeSeparators(path), failure));
+    QMessageBox::warning(window, window->windowTitle(),
+                         ResultExport::tr("The picture could not be saved:\n%1\n\n%2")
+                             .arg(QDir::toNativeSeparators(path), failure));
     return;
   }
   // Where it went, for a few seconds over the title band, which is on the
   // screen wherever the window stands.
   QToolTip::showText(window->mapToGlobal(QPoint(0, 0)),
-                     QStringLiteral("图片已保存：%1").arg(QDir::toNativeSeparators(path)), window,
-                     {}, kSavedNoticeMs);
+                     ResultExport::tr("Picture saved: %1").arg(QDir::toNativeSeparators(path)),
+                     window, {}, kSavedNoticeMs);
 }
 
 }  // namespace cet::ui

@@ -76,8 +76,8 @@ Spinner::Spinner(QWidget* parent)
       up_(new ArrowButton(Qt::UpArrow, this)),
       down_(new ArrowButton(Qt::DownArrow, this)) {
   setFocusPolicy(Qt::TabFocus);
-  up_->setAccessibleName(QStringLiteral("增加"));
-  down_->setAccessibleName(QStringLiteral("减少"));
+  up_->setAccessibleName(tr("More"));
+  down_->setAccessibleName(tr("Fewer"));
   connect(up_, &QToolButton::clicked, this, &Spinner::upClicked);
   connect(down_, &QToolButton::clicked, this, &Spinner::downClicked);
 }

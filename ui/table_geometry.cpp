@@ -1,5 +1,6 @@
 #include "ui/table_geometry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <string_view>
 
@@ -11,13 +12,13 @@
 namespace cet::ui {
 
 const std::array<Column, 7> kColumns{{
-    {1, 52, u"", colour::kPaperCells},
-    {54, 162, u"题型", colour::kPaperCells},
-    {164, 261, u"单题得分", colour::kPaperCells},
-    {263, 322, u"题数", colour::kPaperCells},
-    {324, 376, u"总分", colour::kPaperCells},
-    {378, 462, u"正确题数", colour::kCountCells},
-    {464, 528, u"错题数", colour::kCountCells},
+    {1, 52, "", colour::kPaperCells},
+    {54, 162, QT_TRANSLATE_NOOP("cet::ui::Table", "Question type"), colour::kPaperCells},
+    {164, 261, QT_TRANSLATE_NOOP("cet::ui::Table", "Points each"), colour::kPaperCells},
+    {263, 322, QT_TRANSLATE_NOOP("cet::ui::Table", "Items"), colour::kPaperCells},
+    {324, 376, QT_TRANSLATE_NOOP("cet::ui::Table", "Total"), colour::kPaperCells},
+    {378, 462, QT_TRANSLATE_NOOP("cet::ui::Table", "Right"), colour::kCountCells},
+    {464, 528, QT_TRANSLATE_NOOP("cet::ui::Table", "Wrong"), colour::kCountCells},
 }};
 
 TableGeometry::TableGeometry(const Paper& paper)

@@ -19,7 +19,7 @@ namespace cet::ui {
 
 struct Column {
   int left = 0, right = 0;
-  const char16_t* head = u"";
+  const char* head = "";  // in English, shown through tableText()
   QColor background;
   int gridLeft() const { return left - 1; }  // the grid line before it
   QRect cell(int top, int bottom) const { return QRect(QPoint(left, top), QPoint(right, bottom)); }

@@ -54,6 +54,11 @@ inline constexpr QColor kRestoreGlossMiddle{0x8A, 0xCA, 0xFC};
 inline constexpr QColor kRestoreGlossLower{0x56, 0xB3, 0xFB};
 inline constexpr QColor kRestoreGlossBottom{0x30, 0xA1, 0xF9};
 inline constexpr QColor kRestoreText{0xFD, 0x39, 0x04};
+// The window's own title bar, where the compositor leaves it to the program.
+inline constexpr QColor kTitleBar{0xE6, 0xE6, 0xE6};
+inline constexpr QColor kTitleBarBorder{0x9A, 0x9A, 0x9A};
+inline constexpr QColor kTitleBarText{0x20, 0x20, 0x20};
+inline constexpr QColor kTitleBarInactiveText{0x80, 0x80, 0x80};
 }  // namespace colour
 
 // What differs between the original window's table and today's papers': the
@@ -70,9 +75,9 @@ struct TableLook {
   QColor legend;    // 估分结果仅供参考, on the footer
   QColor rawTotal;  // the raw points' sum and its name, on the footer
   QColor total;
-  QColor totalGround;  // under 你的总分 and the total
-  QColor restore;      // 恢复, on its gloss
-  const char16_t* rawTotalName = nullptr;
+  QColor totalGround;                  // under 你的总分 and the total
+  QColor restore;                      // 恢复, on its gloss
+  const char* rawTotalName = nullptr;  // in English, shown through tableText()
   int rawTotalPixels = 0;
   int countBoxPixels = 0;
   bool clickSelectsCount = false;

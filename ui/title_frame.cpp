@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "ui/table_style.h"
+
 namespace cet::ui {
 namespace {
 
@@ -15,10 +17,6 @@ constexpr int kBorder = 1;
 constexpr int kButtonSize = 24;
 constexpr int kIconSize = 20;
 constexpr int kSpacing = 5;
-constexpr QColor kBarColour{0xE6, 0xE6, 0xE6};
-constexpr QColor kBorderColour{0x9A, 0x9A, 0x9A};
-constexpr QColor kTitleColour{0x20, 0x20, 0x20};
-constexpr QColor kInactiveTitleColour{0x80, 0x80, 0x80};
 
 QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name) {
   auto* button = new QToolButton(parent);
@@ -41,8 +39,8 @@ bool TitleFrame::wanted(QStringView platformName,
 
 TitleFrame::TitleFrame(QWidget* content)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      minimise_(makeButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("最小化"))),
-      close_(makeButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("关闭"))),
+      minimise_(makeButton(this, QStyle::SP_TitleBarMinButton, tr("Minimise"))),
+      close_(makeButton(this, QStyle::SP_TitleBarCloseButton, tr("Close"))),
       content_(content) {
   setWindowTitle(content->windowTitle());
   setWindowIcon(content->windowIcon());
@@ -80,9 +78,9 @@ QRect TitleFrame::titleBar() const { return {kBorder, kBorder, width() - 2 * kBo
 
 void TitleFrame::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), kBorderColour);
+  painter.fillRect(rect(), colour::kTitleBarBorder);
   const QRect bar = titleBar();
-  painter.fillRect(bar, kBarColour);
+  painter.fillRect(bar, colour::kTitleBar);
 
   const QRect iconPlace(bar.left() + kSpacing, bar.top() + (bar.height() - kIconSize) / 2,
                         kIconSize, kIconSize);
@@ -91,7 +89,7 @@ void TitleFrame::paintEvent(QPaintEvent* /*event*/) {
   // The title is centred on the bar, between the icon and the buttons.
   const int sideRoom = bar.right() - minimise_->x() + kSpacing;
   const QRect textPlace = bar.adjusted(sideRoom, 0, -sideRoom, 0);
-  painter.setPen(isActiveWindow() ? kTitleColour : kInactiveTitleColour);
+  painter.setPen(isActiveWindow() ? colour::kTitleBarText : colour::kTitleBarInactiveText);
   painter.drawText(textPlace, Qt::AlignCenter,
                    fontMetrics().elidedText(windowTitle(), Qt::ElideRight, textPlace.width()));
 }

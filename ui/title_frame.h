@@ -19,6 +19,7 @@ namespace cet::ui {
 // minimise and a close button, which moves the window when dragged, and a
 // thin border.
 class TitleFrame : public QWidget {
+  Q_OBJECT
  public:
   // Takes the content window (a fixed-size top-level widget) as its child and
   // makes itself a frameless top-level window of the content's size plus the

@@ -1,0 +1,207 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>cet::ui::HelpDialog</name>
+    <message>
+        <source>Help — %1</source>
+        <translation>帮助 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>cet::ui::HelpPage</name>
+    <message>
+        <source>CET Score Calculator</source>
+        <translation>四六级算分器</translation>
+    </message>
+    <message>
+        <source>Marked in five bands (out of 15): first find the band, then add or take away 1 within it.
+Band 14: 13–15
+Band 11: 10–12
+Band 8: 7–9
+Band 5: 4–6
+Band 2: 1–3
+0: blank, or nothing to do with the task</source>
+        <translation>阅卷按五个档次给分（满分 15）：先看属于哪一档，再在档内加减 1 分。
+14 分档：13–15
+11 分档：10–12
+8 分档：7–9
+5 分档：4–6
+2 分档：1–3
+0 分：空白或与题目无关</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between keys that do the same</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;How the estimate is made&lt;/b&gt;: enter on each row how many items you got right, and for translation and writing your own mark (0–15). Each part&apos;s raw score (listening and reading %1 each, translation and writing %2 each) is scaled to the part&apos;s score on the 710-point scale in two stretches, split at %3 or %4, and the total is the sum of the four parts&apos; scores.&lt;/p&gt;&lt;p&gt;Official scores are equated and normed, so this program can only &lt;b&gt;estimate&lt;/b&gt; them by the published proportions; the result is a guide only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;425 points&lt;/b&gt;: band 4 candidates need 425 to sit band 6; for band 6, 425 is what most universities and employers take as a &quot;pass&quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Marking your own translation and writing&lt;/b&gt;: %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;怎样估分&lt;/b&gt;：逐行填入答对的题数，翻译和写作填自估分（0–15）。每部分先算原始分（听力、阅读各 %1 分，翻译、写作各 %2 分），再按原始分在 %3 或 %4 处分两段换算成 710 分制的部分分数，总分是四个部分分数之和。&lt;/p&gt;&lt;p&gt;官方成绩经过等值和常模处理，本程序只能按公开的比例&lt;b&gt;估算&lt;/b&gt;，结果仅供参考。&lt;/p&gt;&lt;p&gt;&lt;b&gt;425 分&lt;/b&gt;：四级总分达到 425 分才能报考六级；六级 425 分是多数高校和用人单位看作“通过”的分数线。&lt;/p&gt;&lt;p&gt;&lt;b&gt;翻译和写作怎样自估&lt;/b&gt;：%5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Keyboard&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;键盘&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>to each count box, the arrows, the task box and the paper switch</source>
+        <translation>依次到各题数框、增减箭头、题型框和切换试卷</translation>
+    </message>
+    <message>
+        <source>between %1 (with the focus on the paper switch)</source>
+        <translation>在%1之间切换（焦点在切换试卷上时）</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <comment>between the bands</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>wheel</source>
+        <translation>滚轮</translation>
+    </message>
+    <message>
+        <source>one item more or fewer on the current row</source>
+        <translation>当前一行加减一题</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between two keys</comment>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>undo, redo: typing, steps, restore, the task or a paper switch, wherever the focus is</source>
+        <translation>撤销、重做：输入、加减、恢复、题型或切换试卷，焦点在哪里都一样</translation>
+    </message>
+    <message>
+        <source>restore: every row back to full marks</source>
+        <translation>恢复：全部恢复为满分</translation>
+    </message>
+    <message>
+        <source>copy the result</source>
+        <translation>复制成绩</translation>
+    </message>
+    <message>
+        <source>save the table as a picture</source>
+        <translation>保存成绩表图片</translation>
+    </message>
+    <message>
+        <source>Ctrl+wheel</source>
+        <translation>Ctrl+滚轮</translation>
+    </message>
+    <message>
+        <source>zoom in, zoom out, actual size; or drag the window&apos;s edge</source>
+        <translation>放大、缩小、实际大小；也可拖动窗口边缘</translation>
+    </message>
+    <message>
+        <source>menu key</source>
+        <translation>菜单键</translation>
+    </message>
+    <message>
+        <source>open the menu (switch the paper and more)</source>
+        <translation>打开菜单（切换试卷等）</translation>
+    </message>
+    <message>
+        <source>this help</source>
+        <translation>本帮助</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Estimates College English Test band 4 and band 6 written paper scores on the 710-point scale.&lt;/p&gt;&lt;p&gt;Copyright © Orlenta. All rights reserved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;按 710 分制估算大学英语四级、六级笔试成绩。&lt;/p&gt;&lt;p&gt;版权所有 © Orlenta。保留所有权利。&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>cet::ui::ResultExport</name>
+    <message>
+        <source>Save the table as a picture</source>
+        <translation>保存成绩表图片</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1
+
+%2</source>
+        <translation>无法保存图片：
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Picture saved: %1</source>
+        <translation>图片已保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>cet::ui::Spinner</name>
+    <message>
+        <source>More</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>减少</translation>
+    </message>
+</context>
+<context>
+    <name>cet::ui::Table</name>
+    <message>
+        <source>An estimate only</source>
+        <translation>估分结果仅供参考</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>合计</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Question type</source>
+        <translation>题型</translation>
+    </message>
+    <message>
+        <source>Points each</source>
+        <translation>单题得分</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>题数</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>正确题数</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>错题数</translation>
+    </message>
+    <message>
+        <source>Grand total</source>
+        <translation>总合计</translation>
+    </message>
+    <message>
+        <source>Raw full marks</source>
+        <translation>原始满分</translation>
+    </message>
+</context>
+<context>
+    <name>cet::ui::TitleFrame</name>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+</TS>
