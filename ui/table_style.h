@@ -16,14 +16,16 @@ class QPainter;
 namespace cet::ui {
 
 namespace colour {
+// The window's light blue: its ground, the title band and the count cells.
+inline constexpr QColor kLightBlue{0xB4, 0xDD, 0xFD};
 inline constexpr QColor kGrid{0xDB, 0xDB, 0xDB};  // grid lines and the frame
-inline constexpr QColor kTitleBand{0xB4, 0xDD, 0xFD};
+inline constexpr QColor kTitleBand = kLightBlue;
 inline constexpr QColor kTitle{0xFB, 0x77, 0x02};
 inline constexpr QColor kRule{0x68, 0xBA, 0xF2};
 inline constexpr QColor kHeaderShade{0xF8, 0xF8, 0xF8};
 inline constexpr QColor kHeaderStrip{0xF4, 0xF4, 0xF4};
 inline constexpr QColor kPaperCells{0xED, 0xF7, 0xFF};  // the paper's own columns
-inline constexpr QColor kCountCells{0xB4, 0xDD, 0xFD};  // the right and wrong counts
+inline constexpr QColor kCountCells = kLightBlue;  // the right and wrong counts
 inline constexpr QColor kSubtotal{0xFA, 0x08, 0x08};
 inline constexpr QColor kBarRed{0xFF, 0x12, 0x00};
 inline constexpr QColor kBarBlue{0x82, 0xC3, 0xF6};
@@ -31,7 +33,7 @@ inline constexpr QColor kEmptyBand{0xC6, 0xE4, 0xFB};
 inline constexpr QColor kFooter{0x2B, 0x9F, 0xF9};
 inline constexpr QColor kFooterText{0xFE, 0xFB, 0x01};
 inline constexpr QColor kLegend{0xFF, 0xA5, 0x1E};
-inline constexpr QColor kWindowBackground{0xB4, 0xDD, 0xFD};
+inline constexpr QColor kWindowBackground = kLightBlue;
 inline constexpr QColor kScoreText{0xFF, 0x00, 0x00};
 // Today's look: the original's hues darkened until each reaches 4.5:1 on
 // its ground. The figures' red serves the score report in the empty band too.
