@@ -5,6 +5,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip dpkg-dev
                   googletest wine wine64 xvfb xauth xdotool x11-utils imagemagick qt6-base-dev-tools
+                  qt6-tools-dev qt6-l10n-tools
                   qt6-translations-l10n fonts-arphic-uming xclip locales)
 
 WINDOWS_DIR="$ROOT/packaging/windows"
