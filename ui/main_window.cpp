@@ -1,15 +1,11 @@
 #include "ui/main_window.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QLocale>
-#include <QMenu>
 #include <QMessageBox>
-#include <QShortcut>
 #include <QWindow>
 
 #include "assets/cet-calculator-48.xpm"
@@ -19,7 +15,6 @@
 #include "calc/report.h"
 #include "calc/result.h"
 #include "ui/count_box_edit.h"
-#include "ui/edit_keys.h"
 #include "ui/help_dialog.h"
 #include "ui/help_texts.h"
 #include "ui/qt_text.h"
@@ -27,6 +22,7 @@
 #include "ui/saved_state.h"
 #include "ui/sheet_view.h"
 #include "ui/table_style.h"
+#include "ui/window_actions.h"
 #include "ui/window_zoom.h"
 #include "ui/zoom.h"
 
@@ -66,7 +62,6 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   setPalette(colours);
   setAutoFillBackground(true);
   zoom_ = new WindowZoom(this, saved_);
-  connect(zoom_, &WindowZoom::changed, this, &MainWindow::updateZoomMenu);
   createActions();
   // Typing in a box is one step until the focus leaves it.
   connect(qApp, &QApplication::focusChanged, this, [this] { history_.endTyping(); });
@@ -83,70 +78,15 @@ MainWindow::~MainWindow() {
 const Paper& MainWindow::paper() const { return view_->paper(); }
 
 void MainWindow::createActions() {
-  // Window-wide actions, so that their shortcuts work wherever the focus is.
-  paperActions_ = new QActionGroup(this);
-  for (const Paper* paper : allPapers()) {
-    QAction* action = paperActions_->addAction(toQString(paper->menuName));
-    action->setCheckable(true);
-    connect(action, &QAction::triggered, this, [this, paper] { setPaper(*paper); });
-  }
-  papersMenu_ = new QMenu(QStringLiteral("试卷(&E)"), this);
-  papersMenu_->addActions(paperActions_->actions());
-  copyAction_ = new QAction(QStringLiteral("复制成绩(&G)"), this);
-  copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  connect(copyAction_, &QAction::triggered, this, &MainWindow::copyResult);
-  saveAction_ = new QAction(QStringLiteral("保存图片(&S)…"), this);
-  saveAction_->setShortcut(QKeySequence::Save);
-  connect(saveAction_, &QAction::triggered, this, &MainWindow::askAndSavePicture);
-  // Ctrl+Z and the redo keys step through everything the sheet showed,
-  // wherever the focus is: the text fields leave those keys to the window.
-  undoAction_ = new QAction(this);
-  undoAction_->setShortcut(QKeySequence::Undo);
-  connect(undoAction_, &QAction::triggered, this, &MainWindow::undoStep);
-  redoAction_ = new QAction(this);
-  redoAction_->setShortcuts(redoKeys());
-  connect(redoAction_, &QAction::triggered, this, &MainWindow::redoStep);
-  updateStepActions();
-  zoomMenu_ = new QMenu(this);
-  const auto addZoom = [this](const QString& text, const QList<QKeySequence>& keys,
-                              const std::function<qreal(qreal)>& next) {
-    QAction* action = zoomMenu_->addAction(text);
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, [this, next] { setZoom(next(zoom())); });
-    return action;
-  };
-  zoomInAction_ = addZoom(
-      QStringLiteral("放大(&I)"),
-      {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)}, zoom::stepIn);
-  zoomOutAction_ =
-      addZoom(QStringLiteral("缩小(&O)"), {QKeySequence(QKeySequence::ZoomOut)}, zoom::stepOut);
-  actualSizeAction_ = addZoom(QStringLiteral("实际大小(&A)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                              [](qreal) { return 1.0; });
-  helpAction_ = new QAction(QStringLiteral("帮助(&H)"), this);
-  helpAction_->setShortcut(QKeySequence::HelpContents);
-  connect(helpAction_, &QAction::triggered, this, &MainWindow::showHelp);
-  auto* aboutAction = new QAction(QStringLiteral("关于(&A)"), this);
-  connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
-  auto separator = [this] {
-    auto* line = new QAction(this);
-    line->setSeparator(true);
-    return line;
-  };
-  // A submenu's keys work wherever the focus is, as the window holds the menu.
-  addActions({papersMenu_->menuAction(), zoomMenu_->menuAction(), undoAction_, redoAction_,
-              separator(), copyAction_, saveAction_, separator(), helpAction_, aboutAction});
-
-  // The Menu key asks the focused control for its menu through the platform;
-  // Shift+F10 does the same here. A control without a menu of its own passes
-  // the request up to the window's.
-  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
-  connect(menuKey, &QShortcut::activated, this, [this] {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || !isAncestorOf(focus)) focus = this;
-    const QPoint centre = focus->rect().center();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, focus->mapToGlobal(centre));
-    QApplication::sendEvent(focus, &request);
-  });
+  actions_ = new WindowActions(this, zoom_);
+  connect(actions_, &WindowActions::paperPicked, this, &MainWindow::setPaper);
+  connect(actions_, &WindowActions::undoRequested, this, &MainWindow::undoStep);
+  connect(actions_, &WindowActions::redoRequested, this, &MainWindow::redoStep);
+  connect(actions_, &WindowActions::copyRequested, this, &MainWindow::copyResult);
+  connect(actions_, &WindowActions::saveRequested, this, &MainWindow::askAndSavePicture);
+  connect(actions_, &WindowActions::helpRequested, this, &MainWindow::showHelp);
+  connect(actions_, &WindowActions::aboutRequested, this, &MainWindow::showAbout);
+  actions_->showSteps(history_);
 }
 
 void MainWindow::setPaper(const Paper& paper) {
@@ -165,7 +105,7 @@ void MainWindow::recordChange(const SheetChange& change) {
   history_.record(change, shown_, now);
   shown_ = now;
   keepCounts();
-  updateStepActions();
+  actions_->showSteps(history_);
 }
 
 void MainWindow::undoStep() {
@@ -184,41 +124,16 @@ void MainWindow::apply(const Shown& shown) {
   view_->load(shown.state);
   shown_ = this->shown();
   keepCounts();
-  updateStepActions();
+  actions_->showSteps(history_);
 }
 
 void MainWindow::showHelp() {
-  // The keys as the actions have them, the first of each but undo's and redo's.
-  const auto first = [](const QAction* action) {
-    return action->shortcut().toString(QKeySequence::NativeText);
-  };
-  const auto all = [](const QAction* action) {
-    return QKeySequence::listToString(action->shortcuts(), QKeySequence::NativeText)
-        .replace(QStringLiteral("; "), QStringLiteral(" 或 "));
-  };
-  const HelpKeys keys{.undo = all(undoAction_),
-                      .redo = all(redoAction_),
-                      .restore = view_->restoreShortcut().toString(QKeySequence::NativeText),
-                      .copy = first(copyAction_),
-                      .save = first(saveAction_),
-                      .zoomIn = first(zoomInAction_),
-                      .zoomOut = first(zoomOutAction_),
-                      .actualSize = first(actualSizeAction_),
-                      .help = first(helpAction_)};
-  HelpDialog help(keys, this);
+  HelpDialog help(actions_->helpKeys(view_->restoreShortcut()), this);
   help.exec();
 }
 
 void MainWindow::showAbout() {
   QMessageBox::about(this, QStringLiteral("关于四六级算分器"), aboutHtml());
-}
-
-void MainWindow::updateStepActions() {
-  // The caption may hold an ampersand no more than a count does.
-  undoAction_->setText(toQString(history_.undoCaption()) + QStringLiteral("(&Z)"));
-  undoAction_->setEnabled(history_.canUndo());
-  redoAction_->setText(toQString(history_.redoCaption()) + QStringLiteral("(&Y)"));
-  redoAction_->setEnabled(history_.canRedo());
 }
 
 void MainWindow::showPaper(const Paper& paper) {
@@ -239,10 +154,7 @@ void MainWindow::showPaper(const Paper& paper) {
   view_->followScale(devicePixelRatioF());
   zoom_->showTable(view_);
   setWindowTitle(toQString(paper.caption));
-  const auto papers = allPapers();
-  for (std::size_t i = 0; i < papers.size(); ++i) {
-    if (papers[i] == &paper) paperActions_->actions()[static_cast<qsizetype>(i)]->setChecked(true);
-  }
+  actions_->showPaper(paper);
   view_->show();
   if (switchFocused) {
     view_->focusPaperSwitch();
@@ -265,14 +177,7 @@ void MainWindow::keepCounts() {
   if (saved_) saved_->rememberCounts(paper(), view_->sheet().state());
 }
 
-void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-  // The paper and the result; the same entries are the window's actions(),
-  // which the text fields' own menus offer too.
-  auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addActions(actions());
-  menu->popup(event->globalPos());
-}
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) { actions_->popUp(event->globalPos()); }
 
 QString MainWindow::resultText() const { return ui::resultText(*view_); }
 
@@ -287,15 +192,6 @@ void MainWindow::askAndSavePicture() { ui::askAndSavePicture(this, *view_); }
 void MainWindow::setZoom(qreal zoom) { zoom_->setZoom(zoom); }
 
 qreal MainWindow::zoom() const { return zoom_->zoom(); }
-
-void MainWindow::updateZoomMenu() {
-  // The menu says the zoom, which the window's size alone does not, and
-  // offers no step the screen or the range would refuse.
-  const qreal shown = zoom();
-  zoomMenu_->setTitle(QStringLiteral("缩放 %1%(&V)").arg(qRound(shown * 100)));
-  zoomInAction_->setEnabled(zoom_->fitting(zoom::stepIn(shown)) > shown);
-  zoomOutAction_->setEnabled(shown > zoom::kSmallest);
-}
 
 void MainWindow::zoomBySteps(int steps) {
   qreal zoom = this->zoom();

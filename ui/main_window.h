@@ -11,10 +11,6 @@
 #include "calc/sheet_history.h"
 #include "calc/sheet_state.h"
 
-class QAction;
-class QActionGroup;
-class QMenu;
-
 namespace cet {
 struct Paper;
 }
@@ -23,6 +19,7 @@ namespace cet::ui {
 
 class SavedState;
 class SheetView;
+class WindowActions;
 class WindowZoom;
 
 class MainWindow : public QWidget {
@@ -72,28 +69,16 @@ class MainWindow : public QWidget {
   // A change the user made: one step in the history, and kept.
   void recordChange(const SheetChange& change);
   void keepCounts();
-  void updateStepActions();
   void showHelp();
   void showAbout();
   void createActions();
   void copyResult();
   void askAndSavePicture();
   void followScreenScale();
-  void updateZoomMenu();
   void zoomBySteps(int steps);
 
   SheetView* view_ = nullptr;
-  QActionGroup* paperActions_ = nullptr;
-  QMenu* papersMenu_ = nullptr;
-  QMenu* zoomMenu_ = nullptr;
-  QAction* zoomInAction_ = nullptr;
-  QAction* zoomOutAction_ = nullptr;
-  QAction* actualSizeAction_ = nullptr;
-  QAction* helpAction_ = nullptr;
-  QAction* copyAction_ = nullptr;
-  QAction* saveAction_ = nullptr;
-  QAction* undoAction_ = nullptr;
-  QAction* redoAction_ = nullptr;
+  WindowActions* actions_ = nullptr;
   SavedState* saved_ = nullptr;
   std::map<const Paper*, SheetState> kept_;  // the entries of the papers not shown
   SheetHistory history_;
