@@ -111,6 +111,13 @@ Band 2: 1–3
     </message>
 </context>
 <context>
+    <name>cet::ui::MainWindow</name>
+    <message>
+        <source>About %1</source>
+        <translation>关于%1</translation>
+    </message>
+</context>
+<context>
     <name>cet::ui::ResultExport</name>
     <message>
         <source>Save the table as a picture</source>
@@ -133,6 +140,41 @@ Band 2: 1–3
     <message>
         <source>Picture saved: %1</source>
         <translation>图片已保存：%1</translation>
+    </message>
+</context>
+<context>
+    <name>cet::ui::SheetControls</name>
+    <message>
+        <source>%1 score table</source>
+        <translation>%1 成绩计算表</translation>
+    </message>
+    <message>
+        <source>Switch to %1</source>
+        <translation>切换到%1</translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation>%1 得分</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>总分</translation>
+    </message>
+    <message>
+        <source>Your total:</source>
+        <translation>你的总分：</translation>
+    </message>
+    <message>
+        <source>Against the %1 line</source>
+        <translation>与 %1 分线相比</translation>
+    </message>
+    <message>
+        <source>Every row back to full marks</source>
+        <translation>全部恢复为满分</translation>
+    </message>
+    <message>
+        <source>%1 more or fewer</source>
+        <translation>%1 增减</translation>
     </message>
 </context>
 <context>
@@ -202,6 +244,49 @@ Band 2: 1–3
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>cet::ui::WindowActions</name>
+    <message>
+        <source>&amp;Paper</source>
+        <translation>试卷(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Copy the &amp;result</source>
+        <translation>复制成绩(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>保存图片(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View at %1%</source>
+        <translation>缩放 %1%(&amp;V)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> 或 </translation>
     </message>
 </context>
 </TS>

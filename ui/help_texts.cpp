@@ -82,7 +82,7 @@ QString helpPageHtml(const HelpKeys& keys) {
          row(keys.zoomIn + QLatin1Char(' ') + keys.zoomOut + QLatin1Char(' ') + keys.actualSize +
                  also + HelpPage::tr("Ctrl+wheel"),
              HelpPage::tr("zoom in, zoom out, actual size; or drag the window's edge")) +
-         row(QStringLiteral("Shift+F10") + also + HelpPage::tr("menu key"),
+         row(keys.menu + also + HelpPage::tr("menu key"),
              HelpPage::tr("open the menu (switch the paper and more)")) +
          row(keys.help, HelpPage::tr("this help")) + QStringLiteral("</table>");
 }

@@ -13,7 +13,7 @@ QString programTitle();
 QString markingBandsText();
 // The keys the help page lists, as the window's own actions have them.
 struct HelpKeys {
-  QString undo, redo, restore, copy, save, zoomIn, zoomOut, actualSize, help;
+  QString undo, redo, restore, copy, save, zoomIn, zoomOut, actualSize, help, menu;
 };
 
 // A short page: how the estimate is made, what 425 means, the keys.

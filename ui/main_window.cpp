@@ -133,7 +133,7 @@ void MainWindow::showHelp() {
 }
 
 void MainWindow::showAbout() {
-  QMessageBox::about(this, QStringLiteral("关于四六级算分器"), aboutHtml());
+  QMessageBox::about(this, tr("About %1").arg(programTitle()), aboutHtml());
 }
 
 void MainWindow::showPaper(const Paper& paper) {

@@ -295,6 +295,8 @@ QString tableText(const char* english) {
   return QCoreApplication::translate("cet::ui::Table", english);
 }
 
+QString columnHead(std::size_t column) { return tableText(kColumns[column].head); }
+
 QString restoreWord() { return tableText(QT_TRANSLATE_NOOP("cet::ui::Table", "Restore")); }
 
 void drawTablePicture(QPainter& p, const Paper& paper) {

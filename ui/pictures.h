@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
+#include <cstddef>
 
 class QColor;
 class QPainter;
@@ -23,6 +25,8 @@ enum class FaceState { Normal, Hovered, Pressed };
 // English and shown from the window's catalogue, as every window text is.
 QString tableText(const char* english);
 QString restoreWord();
+// A column's head as the table prints it.
+QString columnHead(std::size_t column);
 
 void drawTablePicture(QPainter& painter, const Paper& paper);
 // The task row's points and items cells as `form` prints them.

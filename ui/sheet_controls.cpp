@@ -119,7 +119,7 @@ void SheetControls::buildTablePicture(const SheetState& state) {
   tablePicture_ = new PictureView(
       geometry.size(), [&paper = paper_](QPainter& p) { drawTablePicture(p, paper); }, table_);
   tablePicture_->setObjectName(QString::fromLatin1(name::kTable));
-  tablePicture_->setAccessibleName(toQString(paper_.menuName) + QStringLiteral(" 成绩计算表"));
+  tablePicture_->setAccessibleName(tr("%1 score table").arg(toQString(paper_.menuName)));
 
   if (const auto taskRow = paper_.taskRow()) {
     const RowForm& other = paper_.taskForms.back();
@@ -127,9 +127,12 @@ void SheetControls::buildTablePicture(const SheetState& state) {
         table::kTaskOverlaySize, [&other](QPainter& p) { drawTaskOverlay(p, other); }, table_);
     taskOverlay_->setObjectName(QString::fromLatin1(name::kTaskOverlay));
     placeAt(taskOverlay_, geometry.taskOverlay(paper_.rowLine(*taskRow)));
-    taskOverlay_->setAccessibleName(toQString(other.questionType) + QStringLiteral(" 单题得分") +
-                                    toQString(other.printedPoints) + QStringLiteral(" 题数") +
-                                    toQString(other.printedItems));
+    // The other form's cells, each named by its column's head.
+    taskOverlay_->setAccessibleName(
+        QStringLiteral("%1 %2%3 %4%5")
+            .arg(toQString(other.questionType), columnHead(kPointsColumn),
+                 toQString(other.printedPoints), columnHead(kItemsColumn),
+                 toQString(other.printedItems)));
     taskOverlay_->setVisible(state.taskFormShown != 0);
   }
 }
@@ -154,7 +157,7 @@ void SheetControls::buildPaperSwitch() {
     // the others.
     button->setFocusPolicy(paper == &paper_ ? Qt::StrongFocus : Qt::ClickFocus);
     letter(button, {kLabelFontPixels, paper == &paper_, Lettering::Kind::Text});
-    button->setAccessibleName(QStringLiteral("切换到") + toQString(paper->menuName));
+    button->setAccessibleName(tr("Switch to %1").arg(toQString(paper->menuName)));
     button->setToolTip(toQString(paper->menuName));
     button->setStyleSheet(
         QStringLiteral("QToolButton { border: 1px solid %1; background: %2; color: %3; }"
@@ -173,20 +176,19 @@ void SheetControls::buildScoreLabels(const SheetState& state) {
     auto* score = addLabel(name::sectionScore(section), geometry.sectionScore(section),
                            toQString(state.sectionScores[section]), lookOf(paper_).score,
                            colour::kCountCells, {kLabelFontPixels, true, Lettering::Kind::Figure});
-    score->setAccessibleDescription(toQString(paper_.sections[section].name) +
-                                    QStringLiteral(" 得分"));
+    score->setAccessibleDescription(tr("%1 score").arg(toQString(paper_.sections[section].name)));
     sectionScoreLabels_.push_back(score);
   }
 
   totalLabel_ = addLabel(QString::fromLatin1(name::kTotal), geometry.total(),
                          toQString(state.total), lookOf(paper_).total, lookOf(paper_).totalGround,
                          {kLargeFontPixels, true, Lettering::Kind::Figure});
-  totalLabel_->setAccessibleDescription(QStringLiteral("总分"));
+  totalLabel_->setAccessibleDescription(tr("Total score"));
 
   auto* caption =
-      addLabel(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(),
-               QStringLiteral("你的总分："), table_->palette().color(QPalette::ButtonText),
-               lookOf(paper_).totalGround, {kLargeFontPixels, true, Lettering::Kind::Text});
+      addLabel(QString::fromLatin1(name::kTotalCaption), geometry.totalCaption(), tr("Your total:"),
+               table_->palette().color(QPalette::ButtonText), lookOf(paper_).totalGround,
+               {kLargeFontPixels, true, Lettering::Kind::Text});
   caption->setAccessibleName(caption->text());
 }
 
@@ -202,8 +204,7 @@ void SheetControls::buildReportLabels() {
   if (paper_.verdictLine) {
     verdictLabel_ = addLabel(QString::fromLatin1(name::kVerdict), geometry.verdict(), {},
                              colour::kReportText, colour::kEmptyBand, {kLabelFontPixels, true});
-    verdictLabel_->setAccessibleDescription(
-        QStringLiteral("与 %1 分线相比").arg(*paper_.verdictLine));
+    verdictLabel_->setAccessibleDescription(tr("Against the %1 line").arg(*paper_.verdictLine));
   }
 }
 
@@ -216,13 +217,13 @@ void SheetControls::buildRestoreButton() {
       table_);
   restoreButton_->setObjectName(QString::fromLatin1(name::kRestore));
   placeAt(restoreButton_, QRect(TableGeometry(paper_).restoreButton().topLeft(), QSize()));
-  restoreButton_->setAccessibleName(QStringLiteral("恢复"));
-  restoreButton_->setAccessibleDescription(QStringLiteral("全部恢复为满分"));
+  restoreButton_->setAccessibleName(restoreWord());
+  restoreButton_->setAccessibleDescription(tr("Every row back to full marks"));
   // The picture never takes the focus; the keyboard reaches it by its shortcut.
   restoreButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   restoreButton_->setToolTip(
-      QStringLiteral("全部恢复为满分 (%1)")
-          .arg(restoreButton_->shortcut().toString(QKeySequence::NativeText)));
+      QStringLiteral("%1 (%2)").arg(restoreButton_->accessibleDescription(),
+                                    restoreButton_->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void SheetControls::buildRows(const SheetState& state) {
@@ -237,7 +238,8 @@ void SheetControls::buildRows(const SheetState& state) {
     auto* wrong = addLabel(name::wrongCount(paper_, row), geometry.wrongCount(row),
                            toQString(state.wrongCounts[row]), lookOf(paper_).score,
                            colour::kCountCells, lettering);
-    wrong->setAccessibleDescription(toQString(paperRow.spokenTitle()) + QStringLiteral(" 错题数"));
+    wrong->setAccessibleDescription(toQString(paperRow.spokenTitle()) + QLatin1Char(' ') +
+                                    columnHead(kWrongColumn));
     wrongCountLabels_.push_back(wrong);
   }
 
@@ -251,7 +253,7 @@ void SheetControls::buildRows(const SheetState& state) {
     box->setSelectsOnClick(lookOf(paper_).clickSelectsCount);
     useClassicStyle(box);
     box->setText(toQString(state.counts[row]));
-    box->setAccessibleName(title + QStringLiteral(" 正确题数"));
+    box->setAccessibleName(title + QLatin1Char(' ') + columnHead(kRightColumn));
     if (paper_.rows[row].selfEstimated) {
       box->setToolTip(markingBandsText());
       wrongCountLabels_[row]->setToolTip(markingBandsText());
@@ -263,7 +265,7 @@ void SheetControls::buildRows(const SheetState& state) {
     placeAt(spinner, geometry.spinner(row));
     useClassicStyle(spinner->upButton());
     useClassicStyle(spinner->downButton());
-    spinner->setAccessibleName(title + QStringLiteral(" 增减"));
+    spinner->setAccessibleName(tr("%1 more or fewer").arg(title));
     spinners_.push_back(spinner);
   }
 }
@@ -280,7 +282,7 @@ void SheetControls::buildTaskBox(const SheetState& state) {
   taskBox_->setCurrentIndex(-1);
   taskBox_->setEditText(toQString(state.task));
   taskBox_->setAccessibleName(toQString(paper_.rows[*taskRow].spokenTitle()) +
-                              QStringLiteral("题型"));
+                              columnHead(kQuestionTypeColumn));
   taskBox_->lineEdit()->setAccessibleName(taskBox_->accessibleName());
 }
 

@@ -7,6 +7,7 @@
 // they show later and where their events go is the table's business.
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 #include <cstddef>
@@ -31,6 +32,8 @@ class Spinner;
 class TaskBox;
 
 class SheetControls {
+  Q_DECLARE_TR_FUNCTIONS(cet::ui::SheetControls)
+
  public:
   // A button of the paper switch and the paper it shows.
   struct PaperButton {

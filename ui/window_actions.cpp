@@ -26,12 +26,12 @@ WindowActions::WindowActions(QWidget* window, WindowZoom* zoom)
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, paper] { emit paperPicked(*paper); });
   }
-  papersMenu_ = new QMenu(QStringLiteral("试卷(&E)"), window_);
+  papersMenu_ = new QMenu(tr("&Paper"), window_);
   papersMenu_->addActions(paperActions_->actions());
-  copyAction_ = new QAction(QStringLiteral("复制成绩(&G)"), this);
+  copyAction_ = new QAction(tr("Copy the &result"), this);
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(copyAction_, &QAction::triggered, this, &WindowActions::copyRequested);
-  saveAction_ = new QAction(QStringLiteral("保存图片(&S)…"), this);
+  saveAction_ = new QAction(tr("&Save picture…"), this);
   saveAction_->setShortcut(QKeySequence::Save);
   connect(saveAction_, &QAction::triggered, this, &WindowActions::saveRequested);
   // Ctrl+Z and the redo keys step through everything the sheet showed,
@@ -43,10 +43,10 @@ WindowActions::WindowActions(QWidget* window, WindowZoom* zoom)
   redoAction_->setShortcuts(redoKeys());
   connect(redoAction_, &QAction::triggered, this, &WindowActions::redoRequested);
   createZoomMenu();
-  helpAction_ = new QAction(QStringLiteral("帮助(&H)"), this);
+  helpAction_ = new QAction(tr("&Help"), this);
   helpAction_->setShortcut(QKeySequence::HelpContents);
   connect(helpAction_, &QAction::triggered, this, &WindowActions::helpRequested);
-  auto* aboutAction = new QAction(QStringLiteral("关于(&A)"), this);
+  auto* aboutAction = new QAction(tr("&About"), this);
   connect(aboutAction, &QAction::triggered, this, &WindowActions::aboutRequested);
   auto separator = [this] {
     auto* line = new QAction(this);
@@ -71,12 +71,11 @@ void WindowActions::createZoomMenu() {
     return action;
   };
   zoomInAction_ = addZoom(
-      QStringLiteral("放大(&I)"),
-      {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)}, zoom::stepIn);
-  zoomOutAction_ =
-      addZoom(QStringLiteral("缩小(&O)"), {QKeySequence(QKeySequence::ZoomOut)}, zoom::stepOut);
-  actualSizeAction_ = addZoom(QStringLiteral("实际大小(&A)"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                              [](qreal) { return 1.0; });
+      tr("Zoom &in"), {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(QKeySequence::ZoomIn)},
+      zoom::stepIn);
+  zoomOutAction_ = addZoom(tr("Zoom &out"), {QKeySequence(QKeySequence::ZoomOut)}, zoom::stepOut);
+  actualSizeAction_ =
+      addZoom(tr("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)}, [](qreal) { return 1.0; });
   connect(zoom_, &WindowZoom::changed, this, &WindowActions::updateZoomMenu);
 }
 
@@ -84,7 +83,7 @@ void WindowActions::updateZoomMenu() {
   // The menu says the zoom, which the window's size alone does not, and
   // offers no step the screen or the range would refuse.
   const qreal shown = zoom_->zoom();
-  zoomMenu_->setTitle(QStringLiteral("缩放 %1%(&V)").arg(qRound(shown * 100)));
+  zoomMenu_->setTitle(tr("&View at %1%").arg(qRound(shown * 100)));
   zoomInAction_->setEnabled(zoom_->fitting(zoom::stepIn(shown)) > shown);
   zoomOutAction_->setEnabled(shown > zoom::kSmallest);
 }
@@ -93,8 +92,8 @@ void WindowActions::addMenuKey() {
   // The Menu key asks the focused control for its menu through the platform;
   // Shift+F10 does the same here. A control without a menu of its own passes
   // the request up to the window's.
-  auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window_);
-  connect(menuKey, &QShortcut::activated, this, [this] {
+  menuKey_ = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window_);
+  connect(menuKey_, &QShortcut::activated, this, [this] {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || !window_->isAncestorOf(focus)) focus = window_;
     const QPoint centre = focus->rect().center();
@@ -134,7 +133,7 @@ HelpKeys WindowActions::helpKeys(const QKeySequence& restore) const {
   };
   const auto all = [](const QAction* action) {
     return QKeySequence::listToString(action->shortcuts(), QKeySequence::NativeText)
-        .replace(QStringLiteral("; "), QStringLiteral(" 或 "));
+        .replace(QStringLiteral("; "), tr(" or "));
   };
   return {.undo = all(undoAction_),
           .redo = all(redoAction_),
@@ -144,7 +143,8 @@ HelpKeys WindowActions::helpKeys(const QKeySequence& restore) const {
           .zoomIn = first(zoomInAction_),
           .zoomOut = first(zoomOutAction_),
           .actualSize = first(actualSizeAction_),
-          .help = first(helpAction_)};
+          .help = first(helpAction_),
+          .menu = menuKey_->key().toString(QKeySequence::NativeText)};
 }
 
 }  // namespace cet::ui

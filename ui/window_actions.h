@@ -14,6 +14,7 @@ class QAction;
 class QActionGroup;
 class QKeySequence;
 class QMenu;
+class QShortcut;
 class QPoint;
 class QWidget;
 
@@ -64,6 +65,7 @@ class WindowActions : public QObject {
   QAction* zoomOutAction_ = nullptr;
   QAction* actualSizeAction_ = nullptr;
   QAction* helpAction_ = nullptr;
+  QShortcut* menuKey_ = nullptr;  // Shift+F10, as the Menu key
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* undoAction_ = nullptr;
