@@ -2,95 +2,12 @@
 // papers, the sheets, the rules and the report; this file only shows what the
 // core answers and passes it what the candidate does.
 
-const STORE = 'cet-calculator';
+import { loadCore } from './core.js';
+import { $, element, toast } from './dom.js';
+import { keep, loadKept } from './kept.js';
+import { drawReport } from './picture.js';
+
 const HINT_MS = 2000;
-
-// ---- The core ---------------------------------------------------------------
-
-async function loadCore() {
-  // The module imports a few WASI calls (files it never opens); none is used.
-  let module;
-  try {
-    module = await self.cetCore; // begun in the page's head
-  } catch {
-    // A host that serves the module as another type than application/wasm.
-    module = await WebAssembly.compile(await (await fetch('core.wasm')).arrayBuffer());
-  }
-  const imports = {};
-  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
-    if (kind !== 'function') continue;
-    (imports[from] ??= {})[name] = () => 52; // ENOSYS
-  }
-  const { exports } = await WebAssembly.instantiate(module, imports);
-  exports._initialize();
-  const encoder = new TextEncoder();
-  const decoder = new TextDecoder();
-  const read = (address) =>
-    JSON.parse(decoder.decode(new Uint8Array(exports.memory.buffer, address,
-                                             exports.cet_output_length())));
-  const put = (text) => {
-    const bytes = encoder.encode(text);
-    const address = exports.cet_input(bytes.length);
-    new Uint8Array(exports.memory.buffer, address, bytes.length).set(bytes);
-    return bytes.length;
-  };
-  return {
-    papers: () => read(exports.cet_papers()),
-    open: (paper, recorded) => read(exports.cet_open(paper, recorded ? 1 : 0)),
-    edit: (row, text) => read(exports.cet_edit(row, put(text))),
-    paste: (row, text) => read(exports.cet_paste(row, put(text))),
-    step: (row, up) => read(exports.cet_step(row, up ? 1 : 0)),
-    pickTask: (form) => read(exports.cet_pick_task(form)),
-    restore: () => read(exports.cet_restore()),
-    undo: () => read(exports.cet_undo()),
-    redo: () => read(exports.cet_redo()),
-    endTyping: () => exports.cet_end_typing(),
-    enterKept: (task, counts) => read(exports.cet_enter_kept(put([task, ...counts].join('\n')))),
-  };
-}
-
-// ---- Small helpers ----------------------------------------------------------
-
-const $ = (id) => document.getElementById(id);
-
-function element(tag, props = {}, ...children) {
-  const made = document.createElement(tag);
-  for (const [key, value] of Object.entries(props)) {
-    if (key === 'class') made.className = value;
-    else if (key.startsWith('aria-') || key === 'role' || key === 'for') made.setAttribute(key, value);
-    else made[key] = value;
-  }
-  made.append(...children);
-  return made;
-}
-
-let toastTimer = 0;
-function toast(text) {
-  const shown = $('toast');
-  shown.textContent = text;
-  shown.classList.add('shown');
-  clearTimeout(toastTimer);
-  toastTimer = setTimeout(() => shown.classList.remove('shown'), 2500);
-}
-
-// ---- Kept entries -------------------------------------------------------------
-
-function loadKept() {
-  try {
-    const kept = JSON.parse(localStorage.getItem(STORE));
-    if (kept && typeof kept === 'object' && kept.sheets) return kept;
-  } catch { /* unreadable: start afresh */ }
-  return { paper: null, sheets: {} };
-}
-
-function keep(papers, sheet) {
-  const kept = loadKept();
-  kept.paper = papers[sheet.paper].id;
-  kept.sheets[kept.paper] = { task: sheet.task, counts: sheet.counts };
-  try {
-    localStorage.setItem(STORE, JSON.stringify(kept));
-  } catch { /* private mode or full: the page still works */ }
-}
 
 // ---- The page ---------------------------------------------------------------
 
@@ -350,70 +267,6 @@ class Page {
       $('announce').textContent = [`总分 ${report.total}`, report.verdict].filter(Boolean).join('，');
     }, 600);
   }
-}
-
-// ---- The picture ------------------------------------------------------------
-
-// The report drawn at the screen's pixel ratio, to save or share.
-function drawReport(report) {
-  const ratio = Math.max(1, Math.min(window.devicePixelRatio || 1, 4));
-  const width = 360;
-  const line = 26;
-  const lines = 3 + report.sections.reduce((sum, s) => sum + 1 + s.rows.length, 0) +
-                (report.combined ? 1 : 0);
-  const height = lines * line + 70;
-  const canvas = element('canvas', { width: width * ratio, height: height * ratio });
-  const g = canvas.getContext('2d');
-  g.scale(ratio, ratio);
-  g.fillStyle = '#ffffff';
-  g.fillRect(0, 0, width, height);
-  const font = (size, bold) =>
-    `${bold ? 'bold ' : ''}${size}px ${getComputedStyle(document.documentElement).fontFamily}`;
-  let y = 36;
-  g.fillStyle = '#0b4f9c';
-  g.font = font(19, true);
-  g.fillText(report.heading, 20, y);
-  y += line + 6;
-  for (const section of report.sections) {
-    g.fillStyle = '#1b1f24';
-    g.font = font(16, true);
-    g.fillText(section.name, 20, y);
-    g.textAlign = 'right';
-    g.fillText(section.score, width - 20, y);
-    g.textAlign = 'left';
-    y += line;
-    g.font = font(14, false);
-    g.fillStyle = '#3d4651';
-    for (const row of section.rows) {
-      g.fillText(row.title, 36, y);
-      g.textAlign = 'right';
-      g.fillText(row.counts, width - 20, y);
-      g.textAlign = 'left';
-      y += line;
-    }
-  }
-  g.strokeStyle = '#c7d0da';
-  g.beginPath();
-  g.moveTo(20, y - 14);
-  g.lineTo(width - 20, y - 14);
-  g.stroke();
-  y += 6;
-  g.fillStyle = '#1b1f24';
-  if (report.combined) {
-    g.font = font(15, false);
-    g.fillText(report.combined.caption, 20, y);
-    y += line;
-  }
-  g.font = font(24, true);
-  g.fillStyle = '#a00000';
-  g.fillText(`总分 ${report.total}`, 20, y + 6);
-  if (report.verdict) {
-    g.font = font(15, true);
-    g.fillStyle = report.reached ? '#0b5d1e' : '#a00000';
-    g.textAlign = 'right';
-    g.fillText(report.verdict, width - 20, y + 4);
-  }
-  return canvas;
 }
 
 // ---- Start ------------------------------------------------------------------

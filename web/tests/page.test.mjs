@@ -230,7 +230,8 @@ test('a reload keeps each paper\'s entries and the paper shown', async () => {
 
 test('the picture of the result is drawn at the screen\'s pixel ratio', async () => {
   await fresh('cet6');
-  const picture = await page.evaluate(() => {
+  const picture = await page.evaluate(async () => {
+    const { drawReport } = await import('./picture.js');
     const canvas = drawReport(window.cetPage.sheet.report);
     // The total's red where the total is written, on white.
     const total = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;

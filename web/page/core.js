@@ -1,0 +1,44 @@
+// Loads the calculator's core (core.wasm, built from calc/) and wraps its C
+// calls: text goes in and JSON comes out through the module's memory.
+
+export async function loadCore() {
+  // The module imports a few WASI calls (files it never opens); none is used.
+  let module;
+  try {
+    module = await self.cetCore; // begun in the page's head
+  } catch {
+    // A host that serves the module as another type than application/wasm.
+    module = await WebAssembly.compile(await (await fetch('core.wasm')).arrayBuffer());
+  }
+  const imports = {};
+  for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+    if (kind !== 'function') continue;
+    (imports[from] ??= {})[name] = () => 52; // ENOSYS
+  }
+  const { exports } = await WebAssembly.instantiate(module, imports);
+  exports._initialize();
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  const read = (address) =>
+    JSON.parse(decoder.decode(new Uint8Array(exports.memory.buffer, address,
+                                             exports.cet_output_length())));
+  const put = (text) => {
+    const bytes = encoder.encode(text);
+    const address = exports.cet_input(bytes.length);
+    new Uint8Array(exports.memory.buffer, address, bytes.length).set(bytes);
+    return bytes.length;
+  };
+  return {
+    papers: () => read(exports.cet_papers()),
+    open: (paper, recorded) => read(exports.cet_open(paper, recorded ? 1 : 0)),
+    edit: (row, text) => read(exports.cet_edit(row, put(text))),
+    paste: (row, text) => read(exports.cet_paste(row, put(text))),
+    step: (row, up) => read(exports.cet_step(row, up ? 1 : 0)),
+    pickTask: (form) => read(exports.cet_pick_task(form)),
+    restore: () => read(exports.cet_restore()),
+    undo: () => read(exports.cet_undo()),
+    redo: () => read(exports.cet_redo()),
+    endTyping: () => exports.cet_end_typing(),
+    enterKept: (task, counts) => read(exports.cet_enter_kept(put([task, ...counts].join('\n')))),
+  };
+}

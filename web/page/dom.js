@@ -1,0 +1,23 @@
+// Small helpers: an element by its id, a new element, a passing message.
+
+export const $ = (id) => document.getElementById(id);
+
+export function element(tag, props = {}, ...children) {
+  const made = document.createElement(tag);
+  for (const [key, value] of Object.entries(props)) {
+    if (key === 'class') made.className = value;
+    else if (key.startsWith('aria-') || key === 'role' || key === 'for') made.setAttribute(key, value);
+    else made[key] = value;
+  }
+  made.append(...children);
+  return made;
+}
+
+let toastTimer = 0;
+export function toast(text) {
+  const shown = $('toast');
+  shown.textContent = text;
+  shown.classList.add('shown');
+  clearTimeout(toastTimer);
+  toastTimer = setTimeout(() => shown.classList.remove('shown'), 2500);
+}

@@ -1,0 +1,21 @@
+// Each paper's entries and the paper shown, kept in the browser for the next
+// visit.
+
+const STORE = 'cet-calculator';
+
+export function loadKept() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(STORE));
+    if (kept && typeof kept === 'object' && kept.sheets) return kept;
+  } catch { /* unreadable: start afresh */ }
+  return { paper: null, sheets: {} };
+}
+
+export function keep(papers, sheet) {
+  const kept = loadKept();
+  kept.paper = papers[sheet.paper].id;
+  kept.sheets[kept.paper] = { task: sheet.task, counts: sheet.counts };
+  try {
+    localStorage.setItem(STORE, JSON.stringify(kept));
+  } catch { /* private mode or full: the page still works */ }
+}
