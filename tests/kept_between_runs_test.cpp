@@ -185,6 +185,7 @@ TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
   QFile kept(folder_.filePath(settingsFile() + ".unreadable"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), unreadable);
+  kept.close();  // Windows deletes no file that is open
   type(u"1_1", "3");
   close();
   QFile file(folder_.filePath(settingsFile()));
@@ -200,8 +201,6 @@ TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
   const QByteArray again("again \x00\xfe\n[[[\n", 14);
   writeFile(again);
   openAsTheLauncherDoes();
-  ASSERT_TRUE(kept.seek(0));
-  kept.close();
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), again);
 }
