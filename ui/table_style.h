@@ -25,7 +25,7 @@ inline constexpr QColor kRule{0x68, 0xBA, 0xF2};
 inline constexpr QColor kHeaderShade{0xF8, 0xF8, 0xF8};
 inline constexpr QColor kHeaderStrip{0xF4, 0xF4, 0xF4};
 inline constexpr QColor kPaperCells{0xED, 0xF7, 0xFF};  // the paper's own columns
-inline constexpr QColor kCountCells = kLightBlue;  // the right and wrong counts
+inline constexpr QColor kCountCells = kLightBlue;       // the right and wrong counts
 inline constexpr QColor kSubtotal{0xFA, 0x08, 0x08};
 inline constexpr QColor kBarRed{0xFF, 0x12, 0x00};
 inline constexpr QColor kBarBlue{0x82, 0xC3, 0xF6};
