@@ -19,6 +19,11 @@ struct HelpPage {
   Q_DECLARE_TR_FUNCTIONS(cet::ui::HelpPage)
 };
 
+// The help's and the about box's heading: the program and its version.
+QString headingHtml() {
+  return QStringLiteral("<h3>%1 %2</h3>").arg(programTitle(), QString::fromLatin1(kVersion));
+}
+
 }  // namespace
 
 QString programTitle() { return HelpPage::tr("CET Score Calculator"); }
@@ -48,7 +53,7 @@ QString helpPageHtml(const HelpKeys& keys) {
     return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(key.toHtmlEscaped(), what);
   };
   const QString also = HelpPage::tr(", ", "between keys that do the same");
-  return QStringLiteral("<h3>%1 %2</h3>").arg(programTitle(), QString::fromLatin1(kVersion)) +
+  return headingHtml() +
          HelpPage::tr(
              "<p><b>How the estimate is made</b>: enter on each row how many items you got "
              "right, and for translation and writing your own mark (0–15). Each part's raw "
@@ -88,7 +93,7 @@ QString helpPageHtml(const HelpKeys& keys) {
 }
 
 QString aboutHtml() {
-  return QStringLiteral("<h3>%1 %2</h3>").arg(programTitle(), QString::fromLatin1(kVersion)) +
+  return headingHtml() +
          HelpPage::tr(
              "<p>Estimates College English Test band 4 and band 6 written paper scores on the "
              "710-point scale.</p>"
