@@ -27,6 +27,13 @@ struct SectionScale {
   double spread;
   double share;
   double fullScore;  // what the section shows at full marks
+
+  // A raw point's share of 710 in tenths, as the published weights give it:
+  // each item is worth its points times the section's full score over its raw
+  // maximum (7.1 a raw point on every paper).
+  constexpr int tenthsPerRawPoint() const {
+    return static_cast<int>(fullScore * 10 + 0.5) / static_cast<int>(rawMaximum);
+  }
 };
 
 inline constexpr SectionScale kLongSection{35, 26, 17.5, 5.83, 0.35, 248.5};
@@ -100,6 +107,9 @@ struct Paper {
   // combined figure, and the line the total is measured against (425).
   std::optional<CombinedFigure> combined = {};
   std::optional<std::int16_t> verdictLine = {};
+  // Whether the total by the published per-item weights stands beside the
+  // calculator's own, as the second estimate of the report.
+  bool perItemEstimate = true;
   Look look = Look::Today;
   // Whether its entries are kept between runs, and whether it stands on the
   // band switch in the title band of the papers that do.

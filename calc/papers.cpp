@@ -89,6 +89,7 @@ constexpr Paper kCet6Paper2006{
     .sections = kSections2006,
     .rows = kRows2006,
     .taskForms = kIntegratedTasks,
+    .perItemEstimate = false,
     .look = Look::Original,
     .keepsEntries = false,
     .onBandSwitch = false,

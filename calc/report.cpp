@@ -14,6 +14,13 @@ std::u16string tenthsOrNone(std::optional<std::int32_t> tenths, char16_t separat
   return tenths ? formatTenths(*tenths, separator) : std::u16string(kNoScoreText);
 }
 
+// The range of the estimates as shown, and as spoken ("366 到 446").
+std::u16string rangeText(const Estimates& estimates, std::u16string_view between) {
+  if (estimates.low == estimates.high) return formatWholeNumber(estimates.low);
+  return formatWholeNumber(estimates.low) + std::u16string(between) +
+         formatWholeNumber(estimates.high);
+}
+
 }  // namespace
 
 std::u16string ReportFigure::caption() const { return std::u16string(name) + u"：" + value; }
@@ -39,9 +46,19 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
     report.combined =
         ReportFigure{paper.combined->name, tenthsOrNone(result.combinedTenths, decimalSeparator)};
   }
+  const auto estimates = estimatesOf(result);
+  if (paper.perItemEstimate) {
+    report.range = ReportFigure{
+        kRangeName, estimates ? rangeText(*estimates, u"–") : std::u16string(kNoScoreText)};
+  }
   report.total = wholeOrNone(result.total);
   report.verdict = verdictText(result);
-  report.reached = reachesLine(result);
+  report.standing = standingOf(result);
+  report.spoken = u"总分 " + report.total;
+  if (report.range && estimates && estimates->low != estimates->high) {
+    report.spoken += u"，" + std::u16string(kRangeName) + u" " + rangeText(*estimates, u" 到 ");
+  }
+  if (!report.verdict.empty()) report.spoken += u"，" + report.verdict;
   return report;
 }
 
@@ -53,8 +70,8 @@ std::u16string reportText(const Report& report) {
       text += u"  " + std::u16string(row.title) + u"：" + row.counts + u"\n";
     }
   }
-  if (report.combined) {
-    text += std::u16string(report.combined->name) + u" " + report.combined->value + u"\n";
+  for (const auto& figure : {report.combined, report.range}) {
+    if (figure) text += std::u16string(figure->name) + u" " + figure->value + u"\n";
   }
   text += u"总分 " + report.total;
   if (!report.verdict.empty()) text += u"（" + report.verdict + u"）";

@@ -18,6 +18,9 @@ struct ReportRow {
   std::u16string counts;  // "对 8，错 0", or the self-estimated mark alone: "10"
 };
 
+// What the range of the estimates is called.
+inline constexpr std::u16string_view kRangeName = u"估分区间";
+
 struct ReportSection {
   std::u16string_view name;
   std::u16string score;  // "172.2", or "—"
@@ -37,9 +40,14 @@ struct Report {
   std::u16string heading;  // "六级（2016年6月起） 估分"
   std::vector<ReportSection> sections;
   std::optional<ReportFigure> combined;  // where the paper has one
-  std::u16string total;                  // "495", or "—"
-  std::u16string verdict;                // "已达 425", "距 425 还差 12 分", or empty
-  bool reached = false;                  // the total is on or above the paper's line
+  // Where the paper has a second estimate: both, the lower first ("估分区间：
+  // 366–446"), or one figure where they agree.
+  std::optional<ReportFigure> range;
+  std::u16string total;    // "495", or "—"
+  std::u16string verdict;  // "已达 425", "可能已达 425", "距 425 还差 12 分", or empty
+  Standing standing = Standing::NoLine;
+  // The total, the range and the verdict as one sentence, for a screen reader.
+  std::u16string spoken;
 };
 
 Report reportOf(const Result& result, char16_t decimalSeparator);

@@ -197,7 +197,7 @@ SheetChanges ScoreSheet::updateTotal() {
   return record([&] { recomputeTotal(); });
 }
 
-std::optional<double> ScoreSheet::sectionRawScore(std::size_t section) const {
+std::optional<double> ScoreSheet::rawScore(std::size_t section) const {
   RawScore raw;
   for (std::size_t row = 0; row < paper_->rows.size(); ++row) {
     if (paper_->sectionIndex(paper_->rows[row].section) != section) continue;
@@ -213,7 +213,7 @@ std::optional<double> ScoreSheet::sectionRawScore(std::size_t section) const {
 void ScoreSheet::scoreSectionAt(std::size_t section) {
   ++changes_.sectionsScored;
   std::optional<std::u16string> shown;
-  if (const auto raw = sectionRawScore(section)) {
+  if (const auto raw = rawScore(section)) {
     if (const auto score = scaledSectionScore(paper_->sections[section].scale, *raw)) {
       shown = formatOneDecimal(*score, decimalSeparator_);
     }

@@ -93,6 +93,11 @@ class ScoreSheet {
   // them is not a number or the sum does not fit 16 bits.
   SheetChanges updateTotal();
 
+  // A section's raw score from its rows' counts; nothing when a row holds
+  // anything but a count within its rule. The task's section while no task
+  // applies scores 0.
+  std::optional<double> rawScore(std::size_t section) const;
+
  private:
   template <typename Operation>
   SheetChanges record(Operation operation);
@@ -108,7 +113,6 @@ class ScoreSheet {
     scoreSectionAt(paper_->sectionIndex(paper_->rows[row].section));
   }
   void recomputeTotal();
-  std::optional<double> sectionRawScore(std::size_t section) const;
 
   const Paper* paper_;
   char16_t decimalSeparator_;

@@ -218,6 +218,7 @@ TEST_F(PaperWindow, CopiesTheResultAsPlainText) {
             "写作 80.3\n"
             "  写作自估分：10\n"
             "写作和翻译 186.8\n"
+            "估分区间 632–635\n"
             "总分 635（已达 425）\n");
 }
 

@@ -46,6 +46,7 @@ TEST(Report, WorkedExampleOfBand6Since2016) {
             "写作 80.3\n"
             "  写作自估分：10\n"
             "写作和翻译 155.3\n"
+            "估分区间 479–495\n"
             "总分 495（已达 425）\n");
 }
 
@@ -73,6 +74,7 @@ TEST(Report, WorkedExampleOfBand4Since2016BelowTheLine) {
             "写作 64.5\n"
             "  写作自估分：6\n"
             "写作和翻译 132.5\n"
+            "估分区间 302–419\n"
             "总分 419（距 425 还差 6 分）\n");
 }
 
@@ -123,24 +125,115 @@ TEST(Report, ShowsDashesWhereTheSheetHoldsNoScore) {
   EXPECT_EQ(testing::utf8(report.sections[2].rows[0].counts), "对 —，错 0");
   EXPECT_EQ(testing::utf8(report.total), "—");
   EXPECT_FALSE(report.combined);
+  EXPECT_FALSE(report.range);
   EXPECT_TRUE(report.verdict.empty());
-  EXPECT_FALSE(report.reached);
+  EXPECT_EQ(report.standing, Standing::NoLine);
 }
 
-TEST(Report, VerdictAndCombinedFigureAroundTheLine) {
-  ScoreSheet sheet(cet6Paper2016());
-  struct Case {
-    std::u16string total;
-    const char* verdict;
-    bool reached;
-  };
-  for (const Case& c : {Case{u"424", "距 425 还差 1 分", false}, Case{u"425", "已达 425", true},
-                        Case{u"426", "已达 425", true}}) {
-    sheet.state().total = c.total;
-    const Report report = reportOf(resultOf(sheet), u'.');
-    EXPECT_EQ(testing::utf8(report.verdict), c.verdict);
-    EXPECT_EQ(report.reached, c.reached);
+// Every row at the same share of its maximum (rounded half to even): the
+// calculator's total, the per-item total, their range and the verdict.
+struct ShareCase {
+  std::string name;
+  const Paper* paper;
+  std::vector<int> counts;  // table order
+  int total, perItem;
+  const char* range;
+  const char* verdict;
+};
+
+void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
+
+class Estimates : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(Estimates, BothFiguresTheRangeAndTheVerdict) {
+  const ShareCase& c = GetParam();
+  ScoreSheet sheet(*c.paper);
+  for (std::size_t row = 0; row < c.counts.size(); ++row) {
+    sheet.countEdited(row, formatWholeNumber(static_cast<std::int16_t>(c.counts[row])));
   }
+  const Result result = resultOf(sheet);
+  EXPECT_EQ(result.total, c.total);
+  EXPECT_EQ(result.perItemTotal, c.perItem);
+  const Report report = reportOf(result, u'.');
+  ASSERT_TRUE(report.range);
+  EXPECT_EQ(testing::utf8(report.range->value), c.range);
+  EXPECT_EQ(testing::utf8(report.verdict), c.verdict);
+}
+
+std::vector<ShareCase> shareCases() {
+  const Paper* six = &cet6Paper2016();
+  const Paper* four = &cet4Paper2016();
+  return {
+      {"cet6_0percent", six, {0, 0, 0, 0, 0, 0, 0, 0}, 290, 0, "0–290", "距 425 还差 135 分"},
+      {"cet6_40percent", six, {3, 3, 4, 4, 4, 4, 6, 6}, 411, 284, "284–411", "距 425 还差 14 分"},
+      {"cet6_50percent", six, {4, 4, 5, 5, 5, 5, 8, 8}, 446, 366, "366–446", "可能已达 425"},
+      {"cet6_55percent", six, {4, 4, 6, 6, 6, 6, 8, 8}, 462, 405, "405–462", "可能已达 425"},
+      {"cet6_60percent", six, {5, 4, 6, 6, 6, 6, 9, 9}, 472, 426, "426–472", "已达 425"},
+      {"cet6_70percent", six, {6, 5, 7, 7, 7, 7, 10, 10}, 504, 493, "493–504", "已达 425"},
+      {"cet6_100percent", six, {8, 7, 10, 10, 10, 10, 15, 15}, 710, 710, "710", "已达 425"},
+      {"cet4_0percent", four, {0, 0, 0, 0, 0, 0, 0, 0}, 290, 0, "0–290", "距 425 还差 135 分"},
+      {"cet4_40percent", four, {3, 3, 4, 4, 4, 4, 6, 6}, 411, 284, "284–411", "距 425 还差 14 分"},
+      {"cet4_50percent", four, {4, 4, 5, 5, 5, 5, 8, 8}, 446, 366, "366–446", "可能已达 425"},
+      {"cet4_55percent", four, {4, 4, 6, 6, 6, 6, 8, 8}, 462, 405, "405–462", "可能已达 425"},
+      {"cet4_60percent", four, {4, 5, 6, 6, 6, 6, 9, 9}, 472, 426, "426–472", "已达 425"},
+      {"cet4_70percent", four, {5, 6, 7, 7, 7, 7, 10, 10}, 504, 493, "493–504", "已达 425"},
+      {"cet4_100percent", four, {7, 8, 10, 10, 10, 10, 15, 15}, 710, 710, "710", "已达 425"},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRowAtOneShare, Estimates, ::testing::ValuesIn(shareCases()),
+                         testing::CaseName());
+
+// Around the line: a per-item total falls on 422 or 426, never on 425 (a raw
+// point is worth 7.1), so the lowest sheet that surely reaches the line has a
+// per-item total of 426; one item fewer leaves only the calculator's total
+// above the line; and a sheet short of it is short by the higher estimate.
+INSTANTIATE_TEST_SUITE_P(AroundTheLine, Estimates,
+                         ::testing::Values(ShareCase{"BothReach",
+                                                     &cet6Paper2016(),
+                                                     {3, 3, 8, 4, 5, 6, 8, 11},
+                                                     476,
+                                                     426,
+                                                     "426–476",
+                                                     "已达 425"},
+                                           ShareCase{"OnlyTheCalculatorReaches",
+                                                     &cet6Paper2016(),
+                                                     {3, 3, 8, 4, 5, 6, 8, 10},
+                                                     471,
+                                                     419,
+                                                     "419–471",
+                                                     "可能已达 425"},
+                                           ShareCase{"NeitherReaches",
+                                                     &cet6Paper2016(),
+                                                     {8, 2, 5, 5, 7, 0, 12, 1},
+                                                     424,
+                                                     302,
+                                                     "302–424",
+                                                     "距 425 还差 1 分"}),
+                         testing::CaseName());
+
+TEST(Report, TheTotalTheRangeAndTheVerdictAreOneSentence) {
+  ScoreSheet sheet(cet6Paper2016());
+  for (const auto& [id, count] : {std::pair{"1_1", u"4"},
+                                  {"1_2", u"4"},
+                                  {"1_3", u"5"},
+                                  {"2_1", u"5"},
+                                  {"2_2", u"5"},
+                                  {"2_3", u"5"},
+                                  {"3_1", u"8"},
+                                  {"4_1", u"8"}}) {
+    sheet.countEdited(rowById(sheet.paper(), id), count);
+  }
+  const Report report = reportOf(resultOf(sheet), u'.');
+  EXPECT_EQ(testing::utf8(report.spoken), "总分 446，估分区间 366 到 446，可能已达 425");
+  EXPECT_EQ(report.standing, Standing::Uncertain);
+  const std::string copied = testing::utf8(reportText(report));
+  EXPECT_TRUE(copied.ends_with("写作和翻译 143.0\n估分区间 366–446\n总分 446（可能已达 425）\n"))
+      << copied;
+}
+
+TEST(Report, CombinedFigureWithoutAScore) {
+  ScoreSheet sheet(cet6Paper2016());
   sheet.state().sectionScores[2] = u"—";
   const Report report = reportOf(resultOf(sheet), u'.');
   ASSERT_TRUE(report.combined);

@@ -1,5 +1,7 @@
 // The window as it opens: its frame, its controls, its pictures.
 #include <QAccessible>
+#include <QApplication>
+#include <QCryptographicHash>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -255,6 +257,23 @@ TEST_F(WindowLayout, RestoreFaceShowsHoverAndPress) {
   EXPECT_NE(pressed, normal);
   EXPECT_NE(pressed, hovered);
   EXPECT_EQ(restore->grab().toImage(), normal);
+}
+
+// The original window draws every pixel as it always has, whatever today's
+// papers add: its grab at 100 % and 200 %, caret steady, as released.
+TEST_F(WindowLayout, DrawsEveryPixelAsReleased) {
+  QApplication::setCursorFlashTime(0);
+  const auto digest = [this](qreal zoom) {
+    window_.setZoom(zoom);
+    const QImage shot = window_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return QCryptographicHash::hash(
+               QByteArrayView(shot.constBits(), static_cast<qsizetype>(shot.sizeInBytes())),
+               QCryptographicHash::Sha256)
+        .toHex()
+        .left(16);
+  };
+  EXPECT_EQ(digest(1), "48424cdf090520b8");
+  EXPECT_EQ(digest(2), "f24a4f5bb5636d7f");
 }
 
 }  // namespace

@@ -36,10 +36,6 @@ Band 2: 1–3
         <translation>、</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;How the estimate is made&lt;/b&gt;: enter on each row how many items you got right, and for translation and writing your own mark (0–15). Each part&apos;s raw score (listening and reading %1 each, translation and writing %2 each) is scaled to the part&apos;s score on the 710-point scale in two stretches, split at %3 or %4, and the total is the sum of the four parts&apos; scores.&lt;/p&gt;&lt;p&gt;Official scores are equated and normed, so this program can only &lt;b&gt;estimate&lt;/b&gt; them by the published proportions; the result is a guide only.&lt;/p&gt;&lt;p&gt;&lt;b&gt;425 points&lt;/b&gt;: band 4 candidates need 425 to sit band 6; for band 6, 425 is what most universities and employers take as a &quot;pass&quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Marking your own translation and writing&lt;/b&gt;: %5&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;怎样估分&lt;/b&gt;：逐行填入答对的题数，翻译和写作填自估分（0–15）。每部分先算原始分（听力、阅读各 %1 分，翻译、写作各 %2 分），再按原始分在 %3 或 %4 处分两段换算成 710 分制的部分分数，总分是四个部分分数之和。&lt;/p&gt;&lt;p&gt;官方成绩经过等值和常模处理，本程序只能按公开的比例&lt;b&gt;估算&lt;/b&gt;，结果仅供参考。&lt;/p&gt;&lt;p&gt;&lt;b&gt;425 分&lt;/b&gt;：四级总分达到 425 分才能报考六级；六级 425 分是多数高校和用人单位看作“通过”的分数线。&lt;/p&gt;&lt;p&gt;&lt;b&gt;翻译和写作怎样自估&lt;/b&gt;：%5&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;&lt;b&gt;Keyboard&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;键盘&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
@@ -109,6 +105,10 @@ Band 2: 1–3
         <source>&lt;p&gt;Estimates College English Test band 4 and band 6 written paper scores on the 710-point scale.&lt;/p&gt;&lt;p&gt;Copyright © Orlenta. All rights reserved.&lt;/p&gt;</source>
         <translation>&lt;p&gt;按 710 分制估算大学英语四级、六级笔试成绩。&lt;/p&gt;&lt;p&gt;版权所有 © Orlenta。保留所有权利。&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;How the estimate is made&lt;/b&gt;: enter on each row how many items you got right (or, on today&apos;s papers, how many you got wrong, in the wrong column), and for translation and writing your own mark (0–15). Each part&apos;s raw score (listening and reading %1 each, translation and writing %2 each) is scaled to the part&apos;s score on the 710-point scale in two stretches, split at %3 or %4, and the total is the sum of the four parts&apos; scores.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Two estimates&lt;/b&gt;: beside the total stands the total by the published weights of the items (each raw point worth %6 of 710), as web estimators show it; near %7 the two differ by up to 80 points. How the test equates its scores is published by nobody, so %7 counts as reached only when both estimates reach it, and as possibly reached when they lie on either side. Both are only estimates.&lt;/p&gt;&lt;p&gt;&lt;b&gt;%7 points&lt;/b&gt;: band 4 candidates need %7 to sit band 6; for band 6, %7 is what most universities and employers take as a &quot;pass&quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Marking your own translation and writing&lt;/b&gt;: %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;怎样估分&lt;/b&gt;：逐行填入答对的题数（今天的试卷也可以在错题数一栏填答错的题数），翻译和写作填自估分（0–15）。每部分先算原始分（听力、阅读各 %1 分，翻译、写作各 %2 分），再按原始分在 %3 或 %4 处分两段换算成 710 分制的部分分数，总分是四个部分分数之和。&lt;/p&gt;&lt;p&gt;&lt;b&gt;两个估分&lt;/b&gt;：总分旁的估分区间还包括按公布的各题分值算出的总分（每个原始分折合 710 分制的 %6 分），即网上估分工具常给的那个数；在 %7 分附近，两者可差 80 分。考试怎样等值换算没有人公布，所以只有两个估分都达到 %7 分才算“已达”，一高一低时只说“可能已达”。两者都只是估算，仅供参考。&lt;/p&gt;&lt;p&gt;&lt;b&gt;%7 分&lt;/b&gt;：四级总分达到 %7 分才能报考六级；六级 %7 分是多数高校和用人单位看作“通过”的分数线。&lt;/p&gt;&lt;p&gt;&lt;b&gt;翻译和写作怎样自估&lt;/b&gt;：%5&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>cet::ui::MainWindow</name>
@@ -175,6 +175,10 @@ Band 2: 1–3
     <message>
         <source>%1 more or fewer</source>
         <translation>%1 增减</translation>
+    </message>
+    <message>
+        <source>The per-item estimate and the calculator&apos;s, the lower first</source>
+        <translation>按题计分与本计算器的估分，低者在前</translation>
     </message>
 </context>
 <context>

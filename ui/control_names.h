@@ -16,8 +16,10 @@ inline constexpr const char* kTaskBox = "cmb";
 inline constexpr const char* kTable = "img";
 inline constexpr const char* kTaskOverlay = "imgBD";
 inline constexpr const char* kRestore = "Image1";
-// The score report's combined figure and the verdict on today's papers.
+// The score report's combined figure, the range of the estimates and the
+// verdict on today's papers.
 inline constexpr const char* kCombined = "lblCombined";
+inline constexpr const char* kRange = "lblRange";
 inline constexpr const char* kVerdict = "lblVerdict";
 // Why an entry into a count box was refused or changed, for a moment.
 inline constexpr const char* kHint = "lblHint";

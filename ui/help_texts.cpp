@@ -56,21 +56,26 @@ QString helpPageHtml(const HelpKeys& keys) {
   return headingHtml() +
          HelpPage::tr(
              "<p><b>How the estimate is made</b>: enter on each row how many items you got "
-             "right, and for translation and writing your own mark (0–15). Each part's raw "
-             "score (listening and reading %1 each, translation and writing %2 each) is scaled "
-             "to the part's score on the 710-point scale in two stretches, split at %3 or %4, "
-             "and the total is the sum of the four parts' scores.</p>"
-             "<p>Official scores are equated and normed, so this program can only "
-             "<b>estimate</b> them by the published proportions; the result is a guide "
-             "only.</p>"
-             "<p><b>425 points</b>: band 4 candidates need 425 to sit band 6; for band 6, 425 "
+             "right (or, on today's papers, how many you got wrong, in the wrong column), and "
+             "for translation and writing your own mark (0–15). Each part's raw score "
+             "(listening and reading %1 each, translation and writing %2 each) is scaled to the "
+             "part's score on the 710-point scale in two stretches, split at %3 or %4, and the "
+             "total is the sum of the four parts' scores.</p>"
+             "<p><b>Two estimates</b>: beside the total stands the total by the published "
+             "weights of the items (each raw point worth %6 of 710), as web estimators show it; "
+             "near %7 the two differ by up to 80 points. How the test equates its scores is "
+             "published by nobody, so %7 counts as reached only when both estimates reach it, "
+             "and as possibly reached when they lie on either side. Both are only estimates.</p>"
+             "<p><b>%7 points</b>: band 4 candidates need %7 to sit band 6; for band 6, %7 "
              "is what most universities and employers take as a \"pass\".</p>"
              "<p><b>Marking your own translation and writing</b>: %5</p>")
              .arg(kLongSection.rawMaximum)
              .arg(kShortSection.rawMaximum)
              .arg(knee(kLongSection), knee(kShortSection),
                   markingBandsText().toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                             QStringLiteral("<br>"))) +
+                                                             QStringLiteral("<br>")))
+             .arg(kLongSection.tenthsPerRawPoint() / 10.0)
+             .arg(*firstRunPaper().verdictLine) +
          HelpPage::tr("<p><b>Keyboard</b></p>") + QStringLiteral("<table cellspacing=\"4\">") +
          row(QStringLiteral("Tab"),
              HelpPage::tr("to each count box, the arrows, the task box and the paper switch")) +

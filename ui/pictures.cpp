@@ -278,14 +278,20 @@ void drawFooter(Grid& grid, const Paper& paper, const TableGeometry& geometry) {
     const bool throughBand = column == kRightColumn || !geometry.bandHoldsReport();
     grid.verticalLine(kColumns[column].gridLeft(), kHeaderRule + 1,
                       throughBand ? footerBottom : geometry.bodyBottomGrid(), colour::kGrid);
-    grid.verticalLine(kColumns[column].gridLeft(), footerTop, footerBottom, colour::kGrid);
+    if (column != kRowTotalColumn || !paper.perItemEstimate) {
+      grid.verticalLine(kColumns[column].gridLeft(), footerTop, footerBottom, colour::kGrid);
+    }
   }
   const QFont font = songFont(kCellFontPixels);
   const QFont raw = songFont(look.rawTotalPixels);
-  centredText(p, kColumns[kItemsColumn].cell(footerTop, footerBottom), tableText(look.rawTotalName),
-              raw, look.rawTotal);
-  centredText(p, kColumns[kRowTotalColumn].cell(footerTop, footerBottom),
-              QString::fromUtf16(kFooterTotal), raw, look.rawTotal);
+  // Beside the total: the raw full marks, or where the paper has a second
+  // estimate, one cell for the range of the estimates (a label's).
+  if (!paper.perItemEstimate) {
+    centredText(p, kColumns[kItemsColumn].cell(footerTop, footerBottom),
+                tableText(look.rawTotalName), raw, look.rawTotal);
+    centredText(p, kColumns[kRowTotalColumn].cell(footerTop, footerBottom),
+                QString::fromUtf16(kFooterTotal), raw, look.rawTotal);
+  }
   centredText(p, geometry.legend(), tableText(kLegend), font, look.legend);
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "calc/papers.h"
+#include "calc/report.h"
 #include "ui/caption_label.h"
 #include "ui/control_names.h"
 #include "ui/count_box_edit.h"
@@ -193,13 +194,22 @@ void SheetControls::buildScoreLabels(const SheetState& state) {
 }
 
 void SheetControls::buildReportLabels() {
-  // The score report's combined figure and the verdict, in the empty band;
+  // The score report's combined figure and verdict, in the empty band, and the
+  // range of its estimates beside the total;
   // the table writes them.
   const TableGeometry geometry(paper_);
   if (paper_.combined) {
     combinedLabel_ = addLabel(QString::fromLatin1(name::kCombined), geometry.combinedFigure(), {},
                               colour::kReportText, colour::kEmptyBand, {kLabelFontPixels, true});
     combinedLabel_->setAccessibleDescription(toQString(paper_.combined->name));
+  }
+  if (paper_.perItemEstimate) {
+    // Set small enough that "估分区间：366–446" fits its cell.
+    rangeLabel_ =
+        addLabel(QString::fromLatin1(name::kRange), geometry.range(), {}, lookOf(paper_).rawTotal,
+                 colour::kFooter, {kDefaultFontPixels, false, Lettering::Kind::Figure});
+    rangeLabel_->setAccessibleDescription(
+        tr("The per-item estimate and the calculator's, the lower first"));
   }
   if (paper_.verdictLine) {
     verdictLabel_ = addLabel(QString::fromLatin1(name::kVerdict), geometry.verdict(), {},

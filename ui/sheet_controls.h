@@ -51,8 +51,10 @@ class SheetControls {
   const std::vector<CaptionLabel*>& wrongCountLabels() const { return wrongCountLabels_; }
   const std::vector<CaptionLabel*>& sectionScoreLabels() const { return sectionScoreLabels_; }
   CaptionLabel* totalLabel() const { return totalLabel_; }
-  // The score report's combined figure and the verdict; null where the paper has none.
+  // The score report's combined figure, the range of its estimates and the
+  // verdict; null where the paper has none.
   CaptionLabel* combinedLabel() const { return combinedLabel_; }
+  CaptionLabel* rangeLabel() const { return rangeLabel_; }
   CaptionLabel* verdictLabel() const { return verdictLabel_; }
   // Null where the paper has no task row.
   TaskBox* taskBox() const { return taskBox_; }
@@ -116,6 +118,7 @@ class SheetControls {
   std::vector<CaptionLabel*> sectionScoreLabels_;
   CaptionLabel* totalLabel_ = nullptr;
   CaptionLabel* combinedLabel_ = nullptr;
+  CaptionLabel* rangeLabel_ = nullptr;
   CaptionLabel* verdictLabel_ = nullptr;
   std::vector<PaperButton> paperButtons_;
   std::vector<Placed> placed_;

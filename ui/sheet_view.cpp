@@ -15,6 +15,22 @@
 #include "ui/task_box.h"
 
 namespace cet::ui {
+namespace {
+
+QColor verdictColour(Standing standing) {
+  switch (standing) {
+    case Standing::Reached:
+      return colour::kReached;
+    case Standing::Uncertain:
+      return colour::kUncertain;
+    case Standing::NoLine:
+    case Standing::Short:
+      break;
+  }
+  return colour::kReportText;
+}
+
+}  // namespace
 
 SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* parent)
     : QWidget(parent),
@@ -168,15 +184,19 @@ void SheetView::showChanges(const SheetChanges& changes, std::optional<SheetChan
 
 void SheetView::showReport() {
   CaptionLabel* combined = controls_.combinedLabel();
+  CaptionLabel* range = controls_.rangeLabel();
   CaptionLabel* verdict = controls_.verdictLabel();
-  if (!combined && !verdict) return;
+  if (!combined && !range && !verdict) return;
   const Report report = reportOf(resultOf(sheet_), sheet_.decimalSeparator());
   if (combined) combined->setCaption(toQString(report.combined->caption()));
+  if (range) range->setCaption(toQString(report.range->caption()));
   if (verdict) {
     QPalette colours = verdict->palette();
-    colours.setColor(QPalette::WindowText, report.reached ? colour::kReached : colour::kReportText);
+    colours.setColor(QPalette::WindowText, verdictColour(report.standing));
     verdict->setPalette(colours);
     verdict->setCaption(toQString(report.verdict));
+    // The total, the range and the verdict, read as one sentence.
+    verdict->setAccessibleName(toQString(report.spoken));
   }
 }
 

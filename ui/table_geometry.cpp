@@ -114,6 +114,10 @@ QPoint TableGeometry::verdict() const {
   return QPoint(kColumns[kPointsColumn].left, bandTop()) + table::kVerdictInBand;
 }
 
+QPoint TableGeometry::range() const {
+  return QPoint(kColumns[kItemsColumn].left, footerTop()) + table::kRangeInFooter;
+}
+
 bool TableGeometry::bandHoldsReport() const {
   return paper_.combined.has_value() || paper_.verdictLine.has_value();
 }

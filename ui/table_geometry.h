@@ -73,9 +73,12 @@ inline constexpr QPoint kTotalInFooter{8, 11};         // the wrong counts' colu
 inline constexpr QRect kLegendInFooter{51, 10, 158, 16};
 inline constexpr QPoint kRestoreInBand{3, 2};  // the wrong counts' column
 // The score report's figures in the empty band, from its top: the combined
-// figure from the section names' column, the verdict from the points'.
+// figure from the section names' column, the verdict from the points'; the
+// range of the estimates in the footer, from the items' column: one cell
+// there and in the row totals' column, beside the total.
 inline constexpr QPoint kCombinedInBand{6, 7};
 inline constexpr QPoint kVerdictInBand{6, 7};
+inline constexpr QPoint kRangeInFooter{5, 12};
 // The paper switch at the right of the title band: one button for each band.
 inline constexpr QSize kPaperButtonSize{44, 24};
 inline constexpr int kPaperButtonsTop = 10, kPaperButtonsRightMargin = 6;
@@ -107,6 +110,7 @@ class TableGeometry {
   QRect legend() const { return table::kLegendInFooter.translated(0, footerTop()); }
   QRect restoreButton() const;
   QPoint combinedFigure() const;
+  QPoint range() const;
   QPoint verdict() const;
   // Today's papers carry a switch between the bands in the title band; the
   // original window has none.

@@ -42,8 +42,10 @@ inline constexpr QColor kTodayHead{0xC0, 0x00, 0x00};  // 错题数, 合计
 inline constexpr QColor kReportText{0xA0, 0x00, 0x00};
 inline constexpr QColor kTodayFooterText{0x00, 0x26, 0x4D};
 inline constexpr QColor kTodayRestore{0x60, 0x0E, 0x00};
-// The verdict once the line is reached; the paper switch's text.
+// The verdict once the line is reached, and while the estimates lie on both
+// sides of it; the paper switch's text.
 inline constexpr QColor kReached{0x0B, 0x5D, 0x1E};
+inline constexpr QColor kUncertain{0x7A, 0x4A, 0x00};
 inline constexpr QColor kSwitchText{0x0B, 0x3D, 0x91};
 // The keyboard's focus on a control (a ring), and the chosen item of a list.
 inline constexpr QColor kFocus{0x0A, 0x64, 0xC8};
