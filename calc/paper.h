@@ -127,6 +127,11 @@ struct Paper {
   std::size_t placeInSection(std::size_t row) const;
   // The row whose form the task box chooses; nothing without a task box.
   std::optional<std::size_t> taskRow() const;
+  // Whether a row's wrong count may be typed instead of its count: on
+  // today's papers, on every row but the self-estimated ones.
+  bool takesWrongCount(std::size_t row) const {
+    return look == Look::Today && !rows[row].selfEstimated;
+  }
 };
 
 inline constexpr std::u16string_view kSelfEstimatedText = u"(自估分)";

@@ -62,6 +62,20 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
   return report;
 }
 
+std::u16string estimatesNote(const Paper& paper, char16_t decimalSeparator) {
+  if (!paper.perItemEstimate || paper.sections.empty()) return {};
+  std::u16string note =
+      std::u16string(kRangeName) +
+      u"给出两种估法：本计算器把各部分原始分分两段换算成 710 "
+      u"分制，网上的估分工具多按公布的各题分值计算（每个原始分 " +
+      formatTenths(paper.sections.front().scale.tenthsPerRawPoint(), decimalSeparator) +
+      u" 分）。考试本身怎样等值换算没有人公布";
+  if (paper.verdictLine) {
+    note += u"，所以两者都达到 " + formatWholeNumber(*paper.verdictLine) + u" 分才算“已达”";
+  }
+  return note + u"。";
+}
+
 std::u16string reportText(const Report& report) {
   std::u16string text = report.heading + u"\n";
   for (const ReportSection& section : report.sections) {

@@ -52,6 +52,10 @@ struct Report {
 
 Report reportOf(const Result& result, char16_t decimalSeparator);
 
+// Why the report gives two estimates, in two sentences, for the paper's
+// small print; empty where the paper has one.
+std::u16string estimatesNote(const Paper& paper, char16_t decimalSeparator);
+
 // The report as plain text, ready to paste into a chat: a line per section
 // and per row, the combined figure, and the total with the verdict.
 std::u16string reportText(const Report& report);

@@ -111,6 +111,15 @@ SheetChanges ScoreSheet::countEdited(std::size_t row, std::u16string_view text) 
   });
 }
 
+SheetChanges ScoreSheet::wrongEdited(std::size_t row, std::u16string_view text) {
+  return record([&] {
+    const auto limit = limitFor(row);
+    if (!paper_->takesWrongCount(row) || !limit) return;
+    const std::int16_t wrong = clampCount(readCountText(text), *limit);
+    writeCount(row, formatWholeNumber(static_cast<std::int16_t>(limit->maximum - wrong)));
+  });
+}
+
 template <typename Step>
 void ScoreSheet::stepCount(std::size_t row, Step step) {
   if (const auto limit = limitFor(row)) {

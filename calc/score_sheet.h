@@ -66,6 +66,11 @@ class ScoreSheet {
   // rule in force, then rescore the row's section. The task's row under no
   // task keeps the text as it is.
   SheetChanges countEdited(std::size_t row, std::u16string_view text);
+  // The wrong count's box was edited to `text` (digits, as typing leaves
+  // them; empty reads 0): the count becomes the row's maximum less it, and
+  // is handled as an edit of the count. Entries into the wrong count's box
+  // follow typed() and pasted(), whose limit is the same maximum.
+  SheetChanges wrongEdited(std::size_t row, std::u16string_view text);
   // A spinner arrow: step the count within its rule, write it back, rescore.
   SheetChanges stepUp(std::size_t row);
   SheetChanges stepDown(std::size_t row);

@@ -7,7 +7,8 @@ namespace {
 constexpr std::size_t kMostSteps = 500;
 
 bool isTyping(SheetChange::Kind kind) {
-  return kind == SheetChange::Kind::Edit || kind == SheetChange::Kind::TaskEdit;
+  return kind == SheetChange::Kind::Edit || kind == SheetChange::Kind::WrongEdit ||
+         kind == SheetChange::Kind::TaskEdit;
 }
 
 }  // namespace
@@ -66,6 +67,11 @@ std::u16string SheetHistory::caption(std::u16string_view verb, const std::vector
       const std::size_t row = step.change.row;
       return text + u" " + std::u16string(step.after.paper->rows[row].spokenTitle()) + u" " +
              before.counts[row] + u"→" + after.counts[row];
+    }
+    case SheetChange::Kind::WrongEdit: {
+      const std::size_t row = step.change.row;
+      return text + u" " + std::u16string(step.after.paper->rows[row].spokenTitle()) + u" 错 " +
+             before.wrongCounts[row] + u"→" + after.wrongCounts[row];
     }
     case SheetChange::Kind::TaskEdit:
       return text + u" 题型 " + before.task + u"→" + after.task;

@@ -1,8 +1,8 @@
 // One undo history for everything the window shows: each typed or pasted
 // count, spinner step, task typed or chosen, restore and paper switch is a
 // step that undo takes back whole, wherever the focus is. Edits of one box
-// (or of the task's text) are one step until the typing ends, as a text
-// editor merges typing.
+// (a count's, a wrong count's or the task's text) are one step until the
+// typing ends, as a text editor merges typing.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +24,7 @@ struct Shown {
 };
 
 struct SheetChange {
-  enum class Kind { Edit, Step, TaskEdit, TaskPick, Restore, Switch };
+  enum class Kind { Edit, WrongEdit, Step, TaskEdit, TaskPick, Restore, Switch };
   Kind kind = Kind::Edit;
   std::size_t row = 0;  // the row edited or stepped
 

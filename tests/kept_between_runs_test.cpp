@@ -52,7 +52,7 @@ TEST_F(Today, TheLauncherOpensBand6FirstThenThePaperUsedLastWithItsEntries) {
   EXPECT_EQ(text(name::sectionScore(3)), "75.0");
   find<QToolButton>(name::paperSwitch(cet6Paper2016()))->click();
   EXPECT_EQ(text(name::countBox(u"1_3")), "7");
-  EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
+  EXPECT_EQ(text(name::wrongCountBox(u"1_3")), "3");
 }
 
 TEST_F(Today, TheOriginalWindowKeepsNoEntries) {

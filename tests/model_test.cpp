@@ -51,7 +51,11 @@ class Harness {
     for (int row = 0; row < paper.rowCount(); ++row) {
       const QString id = QString::fromLatin1(paper.row(row).id);
       boxes_ << find<QLineEdit>(ui::name::countBox(id));
-      labels_ << find<QLabel>(ui::name::wrongCount(id));
+      // Today's papers take a typed wrong count in a box where the original
+      // shows a label.
+      auto* wrongBox = window_.findChild<QLineEdit*>(ui::name::wrongCountBox(id));
+      labels_ << (wrongBox ? static_cast<QWidget*>(wrongBox)
+                           : find<QLabel>(ui::name::wrongCount(id)));
       spinners_ << find<ui::Spinner>(ui::name::spinner(id));
       ++rowsIn[paper.row(row).section()];
     }
@@ -278,7 +282,7 @@ class Harness {
     for (int row = 0; row < paper_.rowCount(); ++row) {
       const std::string id = paper_.row(row).id;
       expect(id.c_str(), boxes_[row]->text(), model_.boxes[row]);
-      expect(("label " + id).c_str(), labels_[row]->text(), model_.labels[row]);
+      expect(("label " + id).c_str(), shownText(*labels_[row]), model_.labels[row]);
     }
     for (int section = 0; section < 4; ++section) {
       expect(qPrintable(QStringLiteral("section %1").arg(section + 1)), sections_[section]->text(),
@@ -313,7 +317,7 @@ class Harness {
   ModelHistory history_;
   std::string problems_;  // controls missing or out of place
   QList<QLineEdit*> boxes_;
-  QList<QLabel*> labels_;
+  QList<QWidget*> labels_;  // the wrong counts: labels, or boxes
   QList<ui::Spinner*> spinners_;
   QLabel* sections_[4] = {};
   QLabel* total_ = nullptr;

@@ -120,7 +120,7 @@ TEST_F(PaperWindow, Band6Since2016IsItsOwnTableNamedByTheSameScheme) {
   for (int i = 0; i < 5; ++i) {
     QTest::mouseClick(find<ui::Spinner>(name::spinner(u"4_1"))->downButton(), Qt::LeftButton);
   }
-  EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
+  EXPECT_EQ(text(name::wrongCountBox(u"1_3")), "3");
   EXPECT_EQ(scores(), QStringList({"172.2", "167.9", "75.0", "80.3", "495"}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(PaperWindow, Band4ListeningRowsHaveTheirOwnMaxima) {
   find<QLineEdit>(name::countBox(u"1_1"))->setText("9");
   EXPECT_EQ(text(name::countBox(u"1_1")), "7");
   QTest::mouseClick(find<ui::Spinner>(name::spinner(u"1_3"))->downButton(), Qt::LeftButton);
-  EXPECT_EQ(text(name::wrongCount(u"1_3")), "1");
+  EXPECT_EQ(text(name::wrongCountBox(u"1_3")), "1");
   EXPECT_EQ(text(name::sectionScore(0)), "232.2");  // raw 33
 }
 

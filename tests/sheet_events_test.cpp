@@ -180,5 +180,25 @@ TEST(SheetEvents2016, SelfEstimatedTranslationStepsAndRestores) {
   EXPECT_EQ(sheet.state().total, u"710");
 }
 
+// A typed wrong count sets the count to the maximum less it; where the row
+// takes none (a self-estimated row, the original window) nothing changes.
+TEST(SheetEvents2016, AWrongCountTypedSetsTheCount) {
+  ScoreSheet sheet(cet4Paper2016());
+  const std::size_t lecture = rowById(sheet.paper(), "1_3");
+  const SheetChanges changes = sheet.wrongEdited(lecture, u"3");
+  EXPECT_EQ(sheet.state().counts[lecture], u"7");
+  EXPECT_EQ(sheet.state().wrongCounts[lecture], u"3");
+  EXPECT_TRUE(changes.counts[lecture] && changes.sectionScores[0] && changes.total);
+  sheet.wrongEdited(lecture, u"");
+  EXPECT_EQ(sheet.state().counts[lecture], u"10");
+
+  const std::size_t writing = rowById(sheet.paper(), "4_1");
+  sheet.wrongEdited(writing, u"3");
+  EXPECT_EQ(sheet.state().counts[writing], u"15");
+  ScoreSheet original(cet6Paper2006());
+  original.wrongEdited(0, u"3");
+  EXPECT_EQ(original.state().counts[0], u"8");
+}
+
 }  // namespace
 }  // namespace cet

@@ -32,7 +32,7 @@ TEST_F(Today, AClickIntoABoxSelectsItsCount) {
   EXPECT_EQ(box(u"1_3")->selectedText(), "10");
   QTest::keyClick(box(u"1_3"), '7');
   EXPECT_EQ(text(name::countBox(u"1_3")), "7");
-  EXPECT_EQ(text(name::wrongCount(u"1_3")), "3");
+  EXPECT_EQ(text(name::wrongCountBox(u"1_3")), "3");
 
   // A selection dragged by the click that focuses the box is kept.
   QLineEdit* edit = box(u"2_2");

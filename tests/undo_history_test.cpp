@@ -84,7 +84,7 @@ TEST_F(Today, TypingInOneBoxIsOneStep) {
   EXPECT_EQ(undoText(), "撤销 长对话 8→5(&Z)");
   QTest::keyClick(box(u"1_1"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(text(name::countBox(u"1_1")), "8");
-  EXPECT_EQ(text(name::wrongCount(u"1_1")), "0");
+  EXPECT_EQ(text(name::wrongCountBox(u"1_1")), "0");
 
   type(u"1_1", "6");
   type(u"1_2", "3");  // the focus left 1_1

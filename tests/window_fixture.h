@@ -24,6 +24,13 @@ namespace name = ui::name;
 
 // What a control of `window` shows: a count box's text or a label's; "<none>"
 // where there is no such control.
+// What a box or a label shows.
+inline QString shownText(const QWidget& control) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text();
+  if (auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  return {};
+}
+
 inline QString shownText(const QWidget& window, const QString& name) {
   if (auto* edit = window.findChild<QLineEdit*>(name)) return edit->text();
   auto* label = window.findChild<QLabel*>(name);

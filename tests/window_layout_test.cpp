@@ -194,11 +194,10 @@ TEST_F(WindowLayout, ColumnDPrintsEachRowsMaximum) {
       const int line = paper.rowLine(row);
       const QRect cell =
           ui::kColumns[ui::kItemsColumn].cell(geometry.lineTop(line), geometry.lineBottom(line));
-      const bool selfEstimated =
-          window_.findChild<QLabel*>(ui::name::wrongCount(paper, row))->text() == "(自估分)";
       const QString maximum =
-          selfEstimated ? QStringLiteral("1")
-                        : window_.findChild<QLineEdit*>(ui::name::countBox(paper, row))->text();
+          paper.rows[row].selfEstimated
+              ? QStringLiteral("1")
+              : window_.findChild<QLineEdit*>(ui::name::countBox(paper, row))->text();
       EXPECT_EQ(shot.copy(cell), columnDCell(cell.size(), maximum))
           << "row " << ui::name::rowId(paper, row).toStdString() << " should print "
           << maximum.toStdString();

@@ -35,13 +35,16 @@ inline QString countBox(const Paper& paper, std::size_t row) {
 inline QString spinner(const Paper& paper, std::size_t row) {
   return QStringLiteral("ud") + rowId(paper, row);
 }
+// The wrong count: a label, or on a row that takes a typed wrong count, a box.
 inline QString wrongCount(const Paper& paper, std::size_t row) {
-  return QStringLiteral("lbl") + rowId(paper, row);
+  return (paper.takesWrongCount(row) ? QStringLiteral("txtWrong") : QStringLiteral("lbl")) +
+         rowId(paper, row);
 }
 // The same names from a row's id, as tests and tools spell rows: "3_1".
 inline QString countBox(QStringView rowId) { return QStringLiteral("txt%1").arg(rowId); }
 inline QString spinner(QStringView rowId) { return QStringLiteral("ud%1").arg(rowId); }
 inline QString wrongCount(QStringView rowId) { return QStringLiteral("lbl%1").arg(rowId); }
+inline QString wrongCountBox(QStringView rowId) { return QStringLiteral("txtWrong%1").arg(rowId); }
 // The paper switch's button for a paper: "optcet4".
 inline QString paperSwitch(const Paper& paper) {
   return QStringLiteral("opt") +

@@ -237,10 +237,15 @@ void SheetControls::buildRestoreButton() {
 }
 
 void SheetControls::buildRows(const SheetState& state) {
-  // The labels first, then each count box with its spinner over its right edge.
+  // The wrong counts' labels first, then each count box with its spinner over
+  // its right edge, then the boxes for typed wrong counts.
   const TableGeometry geometry(paper_);
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     const PaperRow& paperRow = paper_.rows[row];
+    if (paper_.takesWrongCount(row)) {
+      wrongCountLabels_.push_back(nullptr);
+      continue;
+    }
     // A self-estimated row shows a caption there, not a figure.
     const Lettering lettering = paperRow.selfEstimated
                                     ? Lettering{kDefaultFontPixels}
@@ -250,24 +255,16 @@ void SheetControls::buildRows(const SheetState& state) {
                            colour::kCountCells, lettering);
     wrong->setAccessibleDescription(toQString(paperRow.spokenTitle()) + QLatin1Char(' ') +
                                     columnHead(kWrongColumn));
+    if (paperRow.selfEstimated) wrong->setToolTip(markingBandsText());
     wrongCountLabels_.push_back(wrong);
   }
 
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     const QString title = toQString(paper_.rows[row].spokenTitle());
-
-    auto* box = new CountBoxEdit(table_);
-    box->setObjectName(name::countBox(paper_, row));
-    placeAt(box, geometry.countBox(row));
-    letter(box, {lookOf(paper_).countBoxPixels, false, Lettering::Kind::Box});
-    box->setSelectsOnClick(lookOf(paper_).clickSelectsCount);
-    useClassicStyle(box);
-    box->setText(toQString(state.counts[row]));
-    box->setAccessibleName(title + QLatin1Char(' ') + columnHead(kRightColumn));
-    if (paper_.rows[row].selfEstimated) {
-      box->setToolTip(markingBandsText());
-      wrongCountLabels_[row]->setToolTip(markingBandsText());
-    }
+    CountBoxEdit* box = addCountBox(name::countBox(paper_, row), geometry.countBox(row),
+                                    toQString(state.counts[row]),
+                                    title + QLatin1Char(' ') + columnHead(kRightColumn));
+    if (paper_.rows[row].selfEstimated) box->setToolTip(markingBandsText());
     countBoxes_.push_back(box);
 
     auto* spinner = new Spinner(table_);
@@ -278,6 +275,33 @@ void SheetControls::buildRows(const SheetState& state) {
     spinner->setAccessibleName(tr("%1 more or fewer").arg(title));
     spinners_.push_back(spinner);
   }
+
+  for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
+    CountBoxEdit* wrong = nullptr;
+    if (paper_.takesWrongCount(row)) {
+      wrong = addCountBox(
+          name::wrongCount(paper_, row), geometry.wrongCountBox(row),
+          toQString(state.wrongCounts[row]),
+          toQString(paper_.rows[row].spokenTitle()) + QLatin1Char(' ') + columnHead(kWrongColumn));
+      QPalette colours = wrong->palette();
+      colours.setColor(QPalette::Text, lookOf(paper_).score);
+      wrong->setPalette(colours);
+    }
+    wrongCountBoxes_.push_back(wrong);
+  }
+}
+
+CountBoxEdit* SheetControls::addCountBox(const QString& name, const QRect& layout,
+                                         const QString& text, const QString& accessibleName) {
+  auto* box = new CountBoxEdit(table_);
+  box->setObjectName(name);
+  placeAt(box, layout);
+  letter(box, {lookOf(paper_).countBoxPixels, false, Lettering::Kind::Box});
+  box->setSelectsOnClick(lookOf(paper_).clickSelectsCount);
+  useClassicStyle(box);
+  box->setText(text);
+  box->setAccessibleName(accessibleName);
+  return box;
 }
 
 void SheetControls::buildTaskBox(const SheetState& state) {
@@ -312,9 +336,12 @@ void SheetControls::buildHint() {
 }
 
 void SheetControls::applyTabOrder() {
-  // The count boxes in row order, then the spinners, then the task box or
-  // the paper switch.
+  // The count boxes in row order, then the wrong counts' boxes, then the
+  // spinners, then the task box or the paper switch.
   std::vector<QWidget*> order(countBoxes_.begin(), countBoxes_.end());
+  for (CountBoxEdit* wrong : wrongCountBoxes_) {
+    if (wrong) order.push_back(wrong);
+  }
   order.insert(order.end(), spinners_.begin(), spinners_.end());
   if (taskBox_) order.push_back(taskBox_);
   for (const PaperButton& paper : paperButtons_) order.push_back(paper.button);

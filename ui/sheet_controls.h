@@ -48,7 +48,10 @@ class SheetControls {
 
   const std::vector<CountBoxEdit*>& countBoxes() const { return countBoxes_; }
   const std::vector<Spinner*>& spinners() const { return spinners_; }
+  // Each row's wrong count: a label, or where the row takes a typed wrong
+  // count, a box; the other is null.
   const std::vector<CaptionLabel*>& wrongCountLabels() const { return wrongCountLabels_; }
+  const std::vector<CountBoxEdit*>& wrongCountBoxes() const { return wrongCountBoxes_; }
   const std::vector<CaptionLabel*>& sectionScoreLabels() const { return sectionScoreLabels_; }
   CaptionLabel* totalLabel() const { return totalLabel_; }
   // The score report's combined figure, the range of its estimates and the
@@ -106,6 +109,8 @@ class SheetControls {
   void buildReportLabels();
   void buildRestoreButton();
   void buildRows(const SheetState& state);
+  CountBoxEdit* addCountBox(const QString& name, const QRect& layout, const QString& text,
+                            const QString& accessibleName);
   void buildTaskBox(const SheetState& state);
   void buildHint();
   void applyTabOrder();
@@ -115,6 +120,7 @@ class SheetControls {
   std::vector<CountBoxEdit*> countBoxes_;
   std::vector<Spinner*> spinners_;
   std::vector<CaptionLabel*> wrongCountLabels_;
+  std::vector<CountBoxEdit*> wrongCountBoxes_;
   std::vector<CaptionLabel*> sectionScoreLabels_;
   CaptionLabel* totalLabel_ = nullptr;
   CaptionLabel* combinedLabel_ = nullptr;

@@ -73,6 +73,7 @@ void SheetView::connectEvents() {
     connect(box, &CountBoxEdit::stepDownRequested, this, down);
     connect(box, &CountBoxEdit::hintRequested, this,
             [this, row](const QString& hint) { controls_.showHint(row, hint); });
+    if (CountBoxEdit* wrong = controls_.wrongCountBoxes()[row]) connectWrongCountBox(wrong, row);
   }
   if (TaskBox* taskBox = controls_.taskBox()) {
     // Typed text raises nothing; the sheet keeps it for the next row that reads it.
@@ -92,6 +93,28 @@ void SheetView::connectEvents() {
             });
   }
   connect(controls_.restoreButton(), &QAbstractButton::clicked, this, &SheetView::restoreRequested);
+}
+
+void SheetView::connectWrongCountBox(CountBoxEdit* wrong, std::size_t row) {
+  // The same rules as the count's, whose maximum bounds the wrong count too;
+  // a step up is one wrong more, so one right fewer.
+  wrong->setEntryRules(
+      {[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
+       [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
+  connect(wrong, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+    if (!showing_) {
+      showChanges(sheet_.wrongEdited(row, text.toStdU16String()),
+                  SheetChange{SheetChange::Kind::WrongEdit, row});
+    }
+  });
+  connect(wrong, &CountBoxEdit::stepUpRequested, this, [this, row] {
+    showChanges(sheet_.stepDown(row), SheetChange{SheetChange::Kind::Step, row});
+  });
+  connect(wrong, &CountBoxEdit::stepDownRequested, this, [this, row] {
+    showChanges(sheet_.stepUp(row), SheetChange{SheetChange::Kind::Step, row});
+  });
+  connect(wrong, &CountBoxEdit::hintRequested, this,
+          [this, row](const QString& hint) { controls_.showHint(row, hint); });
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
@@ -148,7 +171,15 @@ void SheetView::showChanges(const SheetChanges& changes, std::optional<SheetChan
   const SheetState& state = sheet_.state();
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     if (changes.wrongCounts[row]) {
-      controls_.wrongCountLabels()[row]->setCaption(toQString(state.wrongCounts[row]));
+      const QString wrong = toQString(state.wrongCounts[row]);
+      if (CaptionLabel* label = controls_.wrongCountLabels()[row]) label->setCaption(wrong);
+      CountBoxEdit* box = controls_.wrongCountBoxes()[row];
+      if (box && box->text() != wrong) {
+        showing_ = true;
+        box->setText(wrong);
+        box->setCursorPosition(static_cast<int>(wrong.size()));
+        showing_ = false;
+      }
     }
     CountBoxEdit* box = controls_.countBoxes()[row];
     if (changes.counts[row]) {

@@ -66,6 +66,7 @@ class SheetView : public QWidget {
 
  private:
   void connectEvents();
+  void connectWrongCountBox(CountBoxEdit* wrong, std::size_t row);
   // Writes what the sheet changed into the controls, and says what the user
   // changed, if anything.
   void showChanges(const SheetChanges& changes, std::optional<SheetChange> change);

@@ -87,6 +87,12 @@ QPoint TableGeometry::wrongCount(std::size_t row) const {
   return {kColumns[kWrongColumn].left + inColumn, countBox(row).top() + table::kLabelInset};
 }
 
+QRect TableGeometry::wrongCountBox(std::size_t row) const {
+  return QRect(
+      QPoint(kColumns[kWrongColumn].left + table::kWrongCountBoxInColumn, countBox(row).top()),
+      table::kCountBoxSize);
+}
+
 QPoint TableGeometry::sectionScore(std::size_t section) const {
   return {kColumns[kRightColumn].left + table::kCountBoxInColumn,
           lineTop(paper_.subtotalLine(section)) + table::kSectionScoreInset +

@@ -60,6 +60,7 @@ inline constexpr QSize kCountBoxSize{40, 20};
 inline constexpr int kSpinnerOverlap = 3;  // the spinner covers the box's right edge
 inline constexpr QSize kSpinnerSize{17, 20};
 inline constexpr int kWrongCountInColumn = 28, kSelfEstimatedInColumn = 7;  // the wrong counts
+inline constexpr int kWrongCountBoxInColumn = 12;
 inline constexpr int kLabelInset = 4;  // below the count box's top
 inline constexpr int kSectionScoreInset = 7;
 inline constexpr int kTaskBoxInColumn = 2;  // the question types
@@ -104,6 +105,8 @@ class TableGeometry {
   // where a hint about its entry shows.
   QRect hint(std::size_t row) const;
   QPoint wrongCount(std::size_t row) const;
+  // The box for a typed wrong count, in the wrong counts' column.
+  QRect wrongCountBox(std::size_t row) const;
   QPoint sectionScore(std::size_t section) const;
   QPoint totalCaption() const;
   QPoint total() const;
