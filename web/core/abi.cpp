@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/count_rules.h"
@@ -66,6 +67,20 @@ std::string_view outcomeName(Entry::Outcome outcome) {
   return "";
 }
 
+std::string_view standingName(Standing standing) {
+  switch (standing) {
+    case Standing::NoLine:
+      return "none";
+    case Standing::Reached:
+      return "reached";
+    case Standing::Uncertain:
+      return "uncertain";
+    case Standing::Short:
+      return "short";
+  }
+  return "";
+}
+
 // The shown sheet: its texts, each row's limit under the task in force, the
 // report and its copied text, what undo and redo would do, and the entry
 // just made, if any.
@@ -111,16 +126,20 @@ const char* answer(const Entry* entry = nullptr, std::size_t row = 0) {
     }
     j.close(']').close('}');
   }
-  j.close(']').key("combined");
-  if (report.combined) {
-    j.open('{').key("name").string(report.combined->name);
-    j.key("value").string(report.combined->value);
-    j.key("caption").string(report.combined->caption()).close('}');
-  } else {
-    j.null();
+  j.close(']');
+  for (const auto& [key, figure] :
+       {std::pair{"combined", &report.combined}, std::pair{"range", &report.range}}) {
+    j.key(key);
+    if (*figure) {
+      j.open('{').key("name").string((*figure)->name).key("value").string((*figure)->value);
+      j.key("caption").string((*figure)->caption()).close('}');
+    } else {
+      j.null();
+    }
   }
   j.key("total").string(report.total).key("verdict").string(report.verdict);
-  j.key("reached").boolean(report.reached).close('}');
+  j.key("standing").string(standingName(report.standing));
+  j.key("spoken").string(report.spoken).close('}');
   j.key("text").string(reportText(report));
 
   j.key("canUndo").boolean(c.history.canUndo()).key("undo").string(c.history.undoCaption());
@@ -153,12 +172,45 @@ void show(const Shown& shown) {
   c.sheet().load(shown.state);
 }
 
-// A count entered through the rules: typed text or a paste.
-const char* enter(std::size_t row, const Entry& entry, SheetChange::Kind kind) {
+// A count, or a wrong count, entered through the rules: typed text or a paste.
+const char* enter(std::size_t row, const Entry& entry, bool wrong) {
   if (entry.outcome != Entry::Outcome::Refused && entry.outcome != Entry::Outcome::NotANumber) {
-    recorded({kind, row}, [&] { calculator().sheet().countEdited(row, entry.text); });
+    recorded({wrong ? SheetChange::Kind::WrongEdit : SheetChange::Kind::Edit, row}, [&] {
+      ScoreSheet& sheet = calculator().sheet();
+      if (wrong) {
+        sheet.wrongEdited(row, entry.text);
+      } else {
+        sheet.countEdited(row, entry.text);
+      }
+    });
   }
   return answer(&entry, row);
+}
+
+// The box holds the input's `length` bytes after an edit of the candidate's:
+// its characters filtered as typing is, then taken, refused or clamped.
+const char* typed(std::size_t row, std::size_t length, bool wrong) {
+  if (!validRow(row) || (wrong && !calculator().sheet().paper().takesWrongCount(row))) {
+    return answer();
+  }
+  std::u16string text;
+  for (char16_t c : inputText(length)) {
+    if (const char16_t passed = filterCountKey(c); passed && passed != kBackspace) text += passed;
+  }
+  return enter(row, calculator().sheet().typed(row, text), wrong);
+}
+
+// The input's `length` bytes were pasted (or dropped) into the box.
+const char* pasted(std::size_t row, std::size_t length, bool wrong) {
+  if (!validRow(row) || (wrong && !calculator().sheet().paper().takesWrongCount(row))) {
+    return answer();
+  }
+  const Entry entry = calculator().sheet().pasted(row, inputText(length));
+  // The paste's count is one step of its own, not merged with typing.
+  calculator().history.endTyping();
+  const char* json = enter(row, entry, wrong);
+  calculator().history.endTyping();
+  return json;
 }
 
 }  // namespace
@@ -196,6 +248,7 @@ CET_EXPORT(cet_papers) const char* cetPapers() {
       j.key("maximum").number(paperRow.form.rule.maximum);
       j.key("points").number(paperRow.form.rule.pointsPerItem);
       j.key("selfEstimated").boolean(paperRow.selfEstimated);
+      j.key("takesWrongCount").boolean(paper->takesWrongCount(row));
       j.key("followsTask").boolean(paperRow.followsTask).close('}');
     }
     j.close(']').key("tasks").open('[');
@@ -209,7 +262,8 @@ CET_EXPORT(cet_papers) const char* cetPapers() {
     } else {
       j.null();
     }
-    j.key("selfEstimatedText").string(kSelfEstimatedText).close('}');
+    j.key("selfEstimatedText").string(kSelfEstimatedText);
+    j.key("estimatesNote").string(estimatesNote(*paper, u'.')).close('}');
   }
   j.close(']');
   return j.text().c_str();
@@ -229,27 +283,25 @@ CET_EXPORT(cet_open) const char* cetOpen(std::size_t paper, int record) {
 // The shown sheet, unchanged.
 CET_EXPORT(cet_sheet) const char* cetSheet() { return answer(); }
 
-// The box of `row` holds the input's `length` bytes after an edit of the
-// candidate's (a key, a deletion, an input method's commit): its characters
-// filtered as typing is, then taken, refused or clamped as the paper says.
+// The count's box of `row` holds the input's `length` bytes after an edit of
+// the candidate's (a key, a deletion, an input method's commit).
 CET_EXPORT(cet_edit) const char* cetEdit(std::size_t row, std::size_t length) {
-  if (!validRow(row)) return answer();
-  std::u16string typed;
-  for (char16_t c : inputText(length)) {
-    if (const char16_t passed = filterCountKey(c); passed && passed != kBackspace) typed += passed;
-  }
-  return enter(row, calculator().sheet().typed(row, typed), SheetChange::Kind::Edit);
+  return typed(row, length, false);
 }
 
-// The input's `length` bytes were pasted (or dropped) into the box of `row`.
+// The input's `length` bytes were pasted (or dropped) into the count's box.
 CET_EXPORT(cet_paste) const char* cetPaste(std::size_t row, std::size_t length) {
-  if (!validRow(row)) return answer();
-  const Entry entry = calculator().sheet().pasted(row, inputText(length));
-  // The paste's count is one step of its own, not merged with typing.
-  calculator().history.endTyping();
-  const char* json = enter(row, entry, SheetChange::Kind::Edit);
-  calculator().history.endTyping();
-  return json;
+  return pasted(row, length, false);
+}
+
+// The same into the box of the row's wrong count, where the row takes one:
+// the count becomes the row's maximum less it.
+CET_EXPORT(cet_edit_wrong) const char* cetEditWrong(std::size_t row, std::size_t length) {
+  return typed(row, length, true);
+}
+
+CET_EXPORT(cet_paste_wrong) const char* cetPasteWrong(std::size_t row, std::size_t length) {
+  return pasted(row, length, true);
 }
 
 // − or + on `row`.

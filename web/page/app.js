@@ -4,7 +4,7 @@
 
 import { loadCore } from './core.js';
 import { $, element, toast } from './dom.js';
-import { keep, loadKept } from './kept.js';
+import { keep, keepMode, loadKept } from './kept.js';
 import { drawReport } from './picture.js';
 
 const HINT_MS = 2000;
@@ -21,6 +21,7 @@ class Page {
 
   start() {
     const kept = loadKept();
+    this.byWrong = kept.byWrong === true;
     let first = 0;
     this.papers.forEach((paper, index) => {
       const sheet = kept.sheets[paper.id];
@@ -54,6 +55,7 @@ class Page {
     const main = $('sheet');
     main.replaceChildren();
     main.append(element('h2', { class: 'paper-name' }, paper.name));
+    if (paper.rows.some((row) => row.takesWrongCount)) main.append(this.buildModeSwitch());
     this.rows = [];
     this.sectionScores = [];
     paper.sections.forEach((section, index) => {
@@ -71,6 +73,23 @@ class Page {
     main.setAttribute('aria-busy', 'false');
   }
 
+  // Whether the counted rows' boxes take the wrong counts, as candidates
+  // count them after checking their answers; every such row follows it.
+  buildModeSwitch() {
+    const button = element('button', { type: 'button', id: 'by-wrong', class: 'mode',
+                                       'aria-pressed': String(this.byWrong) }, '按错题数输入');
+    button.addEventListener('click', () => {
+      this.byWrong = !this.byWrong;
+      button.setAttribute('aria-pressed', String(this.byWrong));
+      keepMode(this.byWrong);
+      this.show(this.sheet);
+    });
+    return button;
+  }
+
+  // Whether the row's box holds its wrong count now.
+  takesWrong(row) { return this.byWrong && this.rows[row].takesWrongCount; }
+
   buildRow(paper, row, index) {
     const id = `count-${index}`;
     const title = element('span', { class: 'title' }, row.title);
@@ -81,7 +100,6 @@ class Page {
     const box = element('input', {
       id, type: 'text', inputMode: 'numeric', autocomplete: 'off', enterKeyHint: 'next',
       spellcheck: false, class: 'count', 'aria-describedby': `meta-${index} wrong-${index}`,
-      'aria-label': `${row.title} 正确题数`,
     });
     box.setAttribute('pattern', '[0-9]*');
     const minus = element('button', { type: 'button', class: 'step', 'aria-label': `${row.title} 减一` }, '−');
@@ -99,10 +117,12 @@ class Page {
     }
     const line = element('div', { class: 'row' }, ...parts,
                          element('div', { class: 'stepper' }, minus, box, plus), hint);
-    this.rows.push({ box, wrong, hint, meta, task, selfEstimated: row.selfEstimated, title: row.title });
+    this.rows.push({ box, wrong, hint, meta, task, selfEstimated: row.selfEstimated, title: row.title,
+                     takesWrongCount: row.takesWrongCount });
 
-    minus.addEventListener('click', () => this.show(this.core.step(index, false)));
-    plus.addEventListener('click', () => this.show(this.core.step(index, true)));
+    // − and + change what the box shows: on a wrong count, + is a count fewer.
+    minus.addEventListener('click', () => this.show(this.core.step(index, this.takesWrong(index))));
+    plus.addEventListener('click', () => this.show(this.core.step(index, !this.takesWrong(index))));
     this.wireBox(box, index);
     return line;
   }
@@ -118,21 +138,23 @@ class Page {
       focusedByPointer = false;
     });
     box.addEventListener('blur', () => this.core.endTyping());
+    const edit = () => this.entered(row, this.takesWrong(row) ? this.core.editWrong(row, box.value)
+                                                               : this.core.edit(row, box.value));
     box.addEventListener('input', (event) => {
-      if (event.isComposing) return;
-      this.entered(row, this.core.edit(row, box.value));
+      if (!event.isComposing) edit();
     });
-    box.addEventListener('compositionend', () => this.entered(row, this.core.edit(row, box.value)));
+    box.addEventListener('compositionend', edit);
     const paste = (event, data) => {
       event.preventDefault();
-      this.entered(row, this.core.paste(row, data.getData('text/plain')));
+      const text = data.getData('text/plain');
+      this.entered(row, this.takesWrong(row) ? this.core.pasteWrong(row, text) : this.core.paste(row, text));
     };
     box.addEventListener('paste', (event) => paste(event, event.clipboardData));
     box.addEventListener('drop', (event) => paste(event, event.dataTransfer));
     box.addEventListener('keydown', (event) => {
       if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
         event.preventDefault();
-        this.show(this.core.step(row, event.key === 'ArrowUp'));
+        this.show(this.core.step(row, (event.key === 'ArrowUp') !== this.takesWrong(row)));
       } else if (event.key === 'Enter') {
         event.preventDefault();
         const next = this.rows[row + 1];
@@ -147,7 +169,7 @@ class Page {
   entered(row, sheet) {
     const { box } = this.rows[row];
     this.show(sheet);
-    box.value = sheet.counts[row];
+    box.value = this.shownIn(row, sheet);
     box.setSelectionRange(box.value.length, box.value.length);
     if (sheet.entry && sheet.entry.hint) this.hint(row, sheet.entry.hint);
   }
@@ -184,7 +206,7 @@ class Page {
                             { id: 'share' }));
     }
     return element('div', { class: 'card actions-card' }, actions,
-                   element('p', { class: 'note' }, '估分仅供参考，以成绩单为准。'));
+                   element('p', { class: 'note', id: 'note' }));
   }
 
   async copy() {
@@ -228,15 +250,24 @@ class Page {
 
   // Shows what the core answered; `rebuild` where the paper may have changed.
   show(sheet, rebuild = false) {
-    if (rebuild || sheet.paper !== this.paperIndex) this.build(sheet);
+    if (rebuild || sheet.paper !== this.paperIndex) {
+      this.build(sheet);
+      $('note').textContent = [this.papers[sheet.paper].estimatesNote, '估分仅供参考，以成绩单为准。']
+        .filter(Boolean).join(' ');
+    }
     this.sheet = sheet;
     const paper = this.papers[sheet.paper];
     $(`paper-${paper.id}`).checked = true;
     this.rows.forEach((row, index) => {
-      const count = sheet.counts[index];
-      if (row.box.value !== count) row.box.value = count;
+      const shown = this.shownIn(index, sheet);
+      if (row.box.value !== shown) row.box.value = shown;
       // A self-estimated row has no wrong count; its title says it is self-estimated.
-      row.wrong.textContent = row.selfEstimated ? '' : `错 ${sheet.wrong[index]}`;
+      // The line names whichever of the two figures the box does not hold.
+      const byWrong = this.takesWrong(index);
+      row.wrong.textContent = row.selfEstimated ? '' : byWrong ? `对 ${sheet.counts[index]}`
+                                                              : `错 ${sheet.wrong[index]}`;
+      row.box.setAttribute('aria-label', `${row.title} ${byWrong ? '错题数' : '正确题数'}`);
+      row.box.classList.toggle('wrong-count', byWrong);
       const maximum = sheet.maxima[index];
       const unit = row.selfEstimated ? '分' : '题';
       row.meta.textContent = maximum === null ? '' : `满分 ${maximum} ${unit}`;
@@ -253,19 +284,21 @@ class Page {
     keep(this.papers, sheet);
   }
 
+  // What a row's box holds: its count, or its wrong count.
+  shownIn(row, sheet) { return this.takesWrong(row) ? sheet.wrong[row] : sheet.counts[row]; }
+
   showBar(report) {
     $('bar').hidden = false;
     $('total').textContent = report.total;
+    $('range').textContent = report.range ? report.range.caption : '';
     $('combined').textContent = report.combined ? report.combined.caption : '';
     const verdict = $('verdict');
     verdict.textContent = report.verdict;
-    verdict.classList.toggle('reached', report.reached);
+    verdict.className = `verdict ${report.standing}`;
     verdict.hidden = !report.verdict;
-    // Read out once the candidate pauses, not at every digit.
+    // Read out as one sentence once the candidate pauses, not at every digit.
     clearTimeout(this.announceTimer);
-    this.announceTimer = setTimeout(() => {
-      $('announce').textContent = [`总分 ${report.total}`, report.verdict].filter(Boolean).join('，');
-    }, 600);
+    this.announceTimer = setTimeout(() => { $('announce').textContent = report.spoken; }, 600);
   }
 }
 

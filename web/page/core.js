@@ -33,6 +33,8 @@ export async function loadCore() {
     open: (paper, recorded) => read(exports.cet_open(paper, recorded ? 1 : 0)),
     edit: (row, text) => read(exports.cet_edit(row, put(text))),
     paste: (row, text) => read(exports.cet_paste(row, put(text))),
+    editWrong: (row, text) => read(exports.cet_edit_wrong(row, put(text))),
+    pasteWrong: (row, text) => read(exports.cet_paste_wrong(row, put(text))),
     step: (row, up) => read(exports.cet_step(row, up ? 1 : 0)),
     pickTask: (form) => read(exports.cet_pick_task(form)),
     restore: () => read(exports.cet_restore()),

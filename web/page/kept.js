@@ -11,11 +11,22 @@ export function loadKept() {
   return { paper: null, sheets: {} };
 }
 
+// Whether the boxes take wrong counts: the candidate's way of entering, kept.
+export function keepMode(byWrong) {
+  const kept = loadKept();
+  kept.byWrong = byWrong;
+  store(kept);
+}
+
+function store(kept) {
+  try {
+    localStorage.setItem(STORE, JSON.stringify(kept));
+  } catch { /* private mode or full: the page still works */ }
+}
+
 export function keep(papers, sheet) {
   const kept = loadKept();
   kept.paper = papers[sheet.paper].id;
   kept.sheets[kept.paper] = { task: sheet.task, counts: sheet.counts };
-  try {
-    localStorage.setItem(STORE, JSON.stringify(kept));
-  } catch { /* private mode or full: the page still works */ }
+  store(kept);
 }

@@ -5,8 +5,8 @@ export function drawReport(report) {
   const ratio = Math.max(1, Math.min(window.devicePixelRatio || 1, 4));
   const width = 360;
   const line = 26;
-  const lines = 3 + report.sections.reduce((sum, s) => sum + 1 + s.rows.length, 0) +
-                (report.combined ? 1 : 0);
+  const figures = [report.combined, report.range].filter(Boolean);
+  const lines = 3 + report.sections.reduce((sum, s) => sum + 1 + s.rows.length, 0) + figures.length;
   const height = lines * line + 70;
   const canvas = element('canvas', { width: width * ratio, height: height * ratio });
   const g = canvas.getContext('2d');
@@ -45,9 +45,9 @@ export function drawReport(report) {
   g.stroke();
   y += 6;
   g.fillStyle = '#1b1f24';
-  if (report.combined) {
+  for (const figure of figures) {
     g.font = font(15, false);
-    g.fillText(report.combined.caption, 20, y);
+    g.fillText(figure.caption, 20, y);
     y += line;
   }
   g.font = font(24, true);
@@ -55,7 +55,7 @@ export function drawReport(report) {
   g.fillText(`总分 ${report.total}`, 20, y + 6);
   if (report.verdict) {
     g.font = font(15, true);
-    g.fillStyle = report.reached ? '#0b5d1e' : '#a00000';
+    g.fillStyle = { reached: '#0b5d1e', uncertain: '#7a4a00' }[report.standing] ?? '#a00000';
     g.textAlign = 'right';
     g.fillText(report.verdict, width - 20, y + 4);
   }

@@ -57,12 +57,13 @@ describe('the worked example on each paper', () => {
   // As window_tests and calc_tests have them.
   const cases = [
     { paper: 'cet6', counts: ['6', '5', '7', '7', '6', '7', '9', '10'],
-      scores: ['172.2', '167.9', '75.0', '80.3', '495'], combined: '写作和翻译：155.3', verdict: '已达 425' },
+      scores: ['172.2', '167.9', '75.0', '80.3', '495'], combined: '写作和翻译：155.3', range: '估分区间：479–495',
+      verdict: '已达 425' },
     { paper: 'cet4', counts: ['3', '4', '4', '5', '4', '4', '7', '6'],
-      scores: ['143.9', '142.5', '68.0', '64.5', '419'], combined: '写作和翻译：132.5',
+      scores: ['143.9', '142.5', '68.0', '64.5', '419'], combined: '写作和翻译：132.5', range: '估分区间：302–419',
       verdict: '距 425 还差 6 分' },
     { paper: 'cet6-2006', counts: ['6', '5', '7', '6', '2', '8', '3', '7', '6', '3', '9'],
-      scores: ['172.2', '170.8', '75.0', '75.0', '493'], combined: '', verdict: '' },
+      scores: ['172.2', '170.8', '75.0', '75.0', '493'], combined: '', range: '', verdict: '' },
   ];
   for (const c of cases) {
     test(c.paper, async () => {
@@ -70,6 +71,7 @@ describe('the worked example on each paper', () => {
       await typeCounts(c.counts);
       assert.deepEqual(await scores(), c.scores);
       assert.equal(await page.$eval('#combined', (shown) => shown.textContent), c.combined);
+      assert.equal(await page.$eval('#range', (shown) => shown.textContent), c.range);
       assert.equal(await page.$eval('#verdict', (shown) => shown.textContent), c.verdict);
     });
   }
@@ -97,28 +99,134 @@ describe('the worked example on each paper', () => {
                  '写作 80.3\n' +
                  '  写作自估分：10\n' +
                  '写作和翻译 186.8\n' +
+                 '估分区间 632–635\n' +
                  '总分 635（已达 425）\n');
   });
 });
 
-test('the verdict on 425 at 424, 425 and 426', async () => {
-  await fresh('cet6');
+// Every row at one share of its maximum, as report_test has it: the verdict
+// says 已达 only when both estimates reach 425, in its colour and in one
+// sentence read out; the bar keeps its height whatever the verdict says.
+test('the verdict says how sure it is, and the bar keeps its height at 320 px', async () => {
+  await fresh('cet6', SMALL_PHONE);
   const cases = [
-    { counts: ['6', '5', '6', '7', '6', '0', '9', '3'], total: '424', verdict: '距 425 还差 1 分', reached: false },
-    { counts: ['6', '5', '5', '7', '6', '0', '9', '5'], total: '425', verdict: '已达 425', reached: true },
-    { counts: ['6', '5', '7', '7', '6', '0', '9', '2'], total: '426', verdict: '已达 425', reached: true },
+    { counts: ['3', '3', '4', '4', '4', '4', '6', '6'], total: '411', range: '估分区间：284–411',
+      verdict: '距 425 还差 14 分', standing: 'short' },
+    { counts: ['4', '4', '5', '5', '5', '5', '8', '8'], total: '446', range: '估分区间：366–446',
+      verdict: '可能已达 425', standing: 'uncertain' },
+    { counts: ['5', '4', '6', '6', '6', '6', '9', '9'], total: '472', range: '估分区间：426–472',
+      verdict: '已达 425', standing: 'reached' },
+    { counts: ['0', '0', '0', '0', '0', '0', '0', '0'], total: '290', range: '估分区间：0–290',
+      verdict: '距 425 还差 135 分', standing: 'short' },
   ];
+  const heights = [];
   for (const c of cases) {
     await typeCounts(c.counts);
     assert.deepEqual(await page.evaluate(() => {
       const verdict = document.getElementById('verdict');
-      return [document.getElementById('total').textContent, verdict.textContent,
-              verdict.classList.contains('reached')];
-    }), [c.total, c.verdict, c.reached]);
+      return [document.getElementById('total').textContent, document.getElementById('range').textContent,
+              verdict.textContent, verdict.className];
+    }), [c.total, c.range, c.verdict, `verdict ${c.standing}`]);
+    const bar = await page.evaluate(() => ({
+      height: document.querySelector('.bar').getBoundingClientRect().height,
+      clipped: [...document.querySelectorAll('.bar p')].filter((shown) => shown.scrollWidth > shown.clientWidth)
+        .map((shown) => shown.id || shown.className),
+      visible: document.getElementById('verdict').checkVisibility(),
+    }));
+    assert.deepEqual(bar.clipped, [], c.verdict);
+    assert.ok(bar.visible, c.verdict);
+    heights.push(bar.height);
   }
-  // Read out once typing pauses.
-  await page.waitForFunction(() => document.getElementById('announce').textContent === '总分 426，已达 425',
-                             { polling: 20, timeout: 3000 });
+  assert.equal(new Set(heights).size, 1, `bar heights ${heights}`);
+  // Read out as one sentence once typing pauses.
+  await page.waitForFunction(
+    () => document.getElementById('announce').textContent === '总分 290，估分区间 0 到 290，距 425 还差 135 分',
+    { polling: 20, timeout: 3000 });
+});
+
+describe('wrong counts typed', () => {
+  beforeEach(() => fresh('cet6'));
+
+  const byWrong = async (on) => {
+    if (await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')) !== String(on)) {
+      await page.tap('#by-wrong');
+    }
+  };
+
+  test('every counted row follows the switch; the count follows the wrong count typed', async () => {
+    await byWrong(true);
+    // 1 point (长对话), 2 points (讲话/报道/讲座) and half a point (选词填空).
+    await tapAndType(0, '2');
+    await tapAndType(2, '3');
+    await tapAndType(3, '4');
+    assert.deepEqual(await page.evaluate(() => window.cetPage.sheet.counts.slice(0, 4)), ['6', '7', '7', '6']);
+    assert.equal(await page.$eval('#wrong-0', (shown) => shown.textContent), '对 6');
+    assert.equal(await page.$eval(box(0), (input) => input.getAttribute('aria-label')), '长对话 错题数');
+    // Past the maximum: refused, with the hint.
+    await tapAndType(2, '12');
+    assert.equal(await value(2), '1');
+    assert.equal(await hint(2), '最多 10 题');
+    // + is one wrong more; a self-estimated row keeps its mark.
+    await page.tap('button[aria-label="长对话 加一"]');
+    assert.equal(await value(0), '3');
+    assert.equal(await page.evaluate(() => window.cetPage.sheet.counts[0]), '5');
+    assert.equal(await value(6), '15');
+    await byWrong(false);
+    assert.deepEqual([await value(0), await value(2)], ['5', '9']);
+  });
+
+  test('a wrong count typed is one step to undo, and kept with the switch across a reload', async () => {
+    await byWrong(true);
+    await tapAndType(5, '13'); // 1, then 3 refused
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('4');
+    await page.tap('#count-6'); // the typing ends
+    assert.equal(await page.$eval('#undo', (button) => button.title), '撤销 仔细阅读 错 0→4');
+    await page.tap('#undo');
+    assert.equal(await value(5), '0');
+    await page.tap('#redo');
+    await page.reload();
+    await firstResult(page);
+    assert.equal(await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')), 'true');
+    assert.equal(await value(5), '4');
+    assert.equal(await page.evaluate(() => window.cetPage.sheet.counts[5]), '6');
+  });
+});
+
+// The cases the window's tests run too: the same events, the same figures,
+// words and copied text.
+describe('what the window shows', () => {
+  const { cases } = require('../../tests/both_faces.json');
+  for (const c of cases) {
+    test(c.name, async () => {
+      await fresh(c.paper);
+      const context = shared.browser.defaultBrowserContext();
+      await context.overridePermissions(shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
+                                                                       'clipboard-sanitized-write']);
+      const ids = await page.evaluate(() => {
+        const { papers, paperIndex } = window.cetPage;
+        const places = {};
+        return papers[paperIndex].rows.map((row) => `${row.section + 1}_${places[row.section] = (places[row.section] ?? 0) + 1}`);
+      });
+      for (const event of c.events) {
+        const row = ids.indexOf(event.row);
+        assert.ok(row >= 0, event.row);
+        if (event.do === 'type' || event.do === 'typeWrong') {
+          const wanted = String(event.do === 'typeWrong');
+          if (await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')) !== wanted) {
+            await page.tap('#by-wrong');
+          }
+          await tapAndType(row, event.text);
+        } else {
+          assert.fail(`no such event: ${event.do}`);
+        }
+      }
+      assert.deepEqual(await page.evaluate(() => window.cetPage.sheet.counts), c.expect.counts);
+      assert.deepEqual(await page.evaluate(() => ['total', 'range', 'verdict'].map((id) =>
+        document.getElementById(id).textContent)), [c.expect.total, c.expect.range, c.expect.verdict]);
+      assert.equal(await copiedText(), c.expect.copied);
+    });
+  }
 });
 
 describe('typing and pasting', () => {
