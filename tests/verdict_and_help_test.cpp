@@ -91,6 +91,32 @@ INSTANTIATE_TEST_SUITE_P(Shares, Verdict,
                                                        ui::colour::kUncertain}),
                          CaseName());
 
+// The longest texts the band and the footer show, at 100 % on a 1366 x 768
+// screen: every row at 0 gives "距 425 还差 135 分" and "估分区间：0–290"; each
+// label stays inside its cell, clear of the combined figure and the total.
+TEST_F(Today, TheLongestVerdictAndRangeFitTheirCells) {
+  open(cet6Paper2016());
+  window_->setZoom(1);
+  for (std::size_t row = 0; row < cet6Paper2016().rows.size(); ++row) {
+    QLineEdit* edit = find<QLineEdit>(name::countBox(cet6Paper2016(), row));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, '0');
+  }
+  ASSERT_EQ(text(name::kVerdict), "距 425 还差 135 分");
+  ASSERT_EQ(text(name::kRange), "估分区间：0–290");
+  const auto place = [this](const char* name) {
+    return find<QWidget>(QString::fromLatin1(name))->geometry();
+  };
+  // The band's report cell and the footer's range cell end before the right
+  // counts' column (x 377, its grid line).
+  EXPECT_LE(place(name::kVerdict).right(), 376);
+  EXPECT_LE(place(name::kRange).right(), 376);
+  EXPECT_LT(place(name::kCombined).right(), place(name::kVerdict).left());
+  EXPECT_LT(place(name::kRange).right(), place(name::kTotalCaption).left());
+  EXPECT_GE(place(name::kRange).left(), 263);  // the items' column
+}
+
 TEST_F(Today, HelpExplainsTheEstimateAnd425AndTheRowsMarkedByTheCandidate) {
   open(cet6Paper2016());
   EXPECT_TRUE(box(u"4_1")->toolTip().contains("14 分档：13–15"));
