@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 Outcome::Taken, u"6", u""},
                       EntryCase{"Cet6_Paste_Blanks", &cet6Paper2016(), "1_3", true, u" 7 ",
                                 Outcome::Taken, u"7", u""},
+                      EntryCase{"Cet6_Paste_TheMaximum", &cet6Paper2016(), "1_1", true, u"8",
+                                Outcome::Taken, u"8", u""},
                       EntryCase{"Cet6_Paste_Above", &cet6Paper2016(), "1_1", true, u"25",
                                 Outcome::Clamped, u"8", u"最多 8 题"},
                       EntryCase{"Cet6_Paste_Negative", &cet6Paper2016(), "1_1", true, u"-3",

@@ -1,5 +1,5 @@
-// The score calculation as the web page calls it: a C ABI over calc/, one
-// sheet a paper and one history, as the window holds them. Text goes in as
+// The score calculation as the web page calls it: a C ABI over the
+// calculator's session (calc/session), as the window drives it. Text goes in as
 // UTF-8 through the input buffer; every answer is UTF-8 JSON in the output
 // buffer (see web/README.md for the calls and the JSON).
 #include <array>
@@ -14,6 +14,7 @@
 #include "calc/report.h"
 #include "calc/result.h"
 #include "calc/score_sheet.h"
+#include "calc/session.h"
 #include "calc/sheet_history.h"
 #include "web/core/json.h"
 
@@ -26,17 +27,11 @@ using namespace cet;
 // ---- The sheets -------------------------------------------------------------
 
 struct Calculator {
-  std::vector<ScoreSheet> sheets;
-  std::size_t shown = 0;
-  SheetHistory history;
+  Session session{*allPapers().front()};
   std::string input;
   Json json;
 
-  Calculator() {
-    for (const Paper* paper : allPapers()) sheets.emplace_back(*paper);
-  }
-  ScoreSheet& sheet() { return sheets[shown]; }
-  Shown now() { return {&sheet().paper(), sheet().state()}; }
+  const ScoreSheet& sheet() const { return session.sheet(); }
 };
 
 Calculator& calculator() {
@@ -50,6 +45,13 @@ std::u16string inputText(std::size_t length) {
 }
 
 bool validRow(std::size_t row) { return row < calculator().sheet().paper().rows.size(); }
+
+std::size_t paperIndex(const Paper& paper) {
+  const auto papers = allPapers();
+  std::size_t index = 0;
+  while (index < papers.size() && papers[index] != &paper) ++index;
+  return index;
+}
 
 std::string_view outcomeName(Entry::Outcome outcome) {
   switch (outcome) {
@@ -90,7 +92,7 @@ const char* answer(const Entry* entry = nullptr, std::size_t row = 0) {
   const SheetState& state = sheet.state();
   Json& j = c.json;
   j.clear();
-  j.open('{').key("paper").number(static_cast<double>(c.shown));
+  j.open('{').key("paper").number(static_cast<double>(paperIndex(sheet.paper())));
   j.key("task").string(state.task);
   j.key("taskForm");
   if (const auto form = sheet.taskForm()) {
@@ -142,8 +144,9 @@ const char* answer(const Entry* entry = nullptr, std::size_t row = 0) {
   j.key("spoken").string(report.spoken).close('}');
   j.key("text").string(reportText(report));
 
-  j.key("canUndo").boolean(c.history.canUndo()).key("undo").string(c.history.undoCaption());
-  j.key("canRedo").boolean(c.history.canRedo()).key("redo").string(c.history.redoCaption());
+  const SheetHistory& history = c.session.history();
+  j.key("canUndo").boolean(history.canUndo()).key("undo").string(history.undoCaption());
+  j.key("canRedo").boolean(history.canRedo()).key("redo").string(history.redoCaption());
   if (entry) {
     j.key("entry").open('{').key("row").number(static_cast<double>(row));
     j.key("outcome").string(outcomeName(entry->outcome)).key("hint").string(entry->hint);
@@ -153,64 +156,38 @@ const char* answer(const Entry* entry = nullptr, std::size_t row = 0) {
   return j.text().c_str();
 }
 
-// Runs a change of the shown sheet and records it as one step of the history.
-template <typename Change>
-void recorded(SheetChange change, Change run) {
-  Calculator& c = calculator();
-  const Shown before = c.now();
-  run();
-  c.history.record(change, before, c.now());
-}
-
-// What the window shows instead: an undone or redone step, perhaps on
-// another paper.
-void show(const Shown& shown) {
-  Calculator& c = calculator();
-  for (std::size_t paper = 0; paper < c.sheets.size(); ++paper) {
-    if (&c.sheets[paper].paper() == shown.paper) c.shown = paper;
-  }
-  c.sheet().load(shown.state);
-}
-
 // A count, or a wrong count, entered through the rules: typed text or a paste.
-const char* enter(std::size_t row, const Entry& entry, bool wrong) {
+const char* enter(std::size_t row, const Entry& entry, bool wrong, bool paste) {
   if (entry.outcome != Entry::Outcome::Refused && entry.outcome != Entry::Outcome::NotANumber) {
-    recorded({wrong ? SheetChange::Kind::WrongEdit : SheetChange::Kind::Edit, row}, [&] {
-      ScoreSheet& sheet = calculator().sheet();
-      if (wrong) {
-        sheet.wrongEdited(row, entry.text);
-      } else {
-        sheet.countEdited(row, entry.text);
-      }
-    });
+    Session& session = calculator().session;
+    if (wrong) {
+      paste ? session.wrongPasted(row, entry.text) : session.wrongEdited(row, entry.text);
+    } else {
+      paste ? session.countPasted(row, entry.text) : session.countEdited(row, entry.text);
+    }
   }
   return answer(&entry, row);
+}
+
+bool takesEntry(std::size_t row, bool wrong) {
+  return validRow(row) && (!wrong || calculator().sheet().paper().takesWrongCount(row));
 }
 
 // The box holds the input's `length` bytes after an edit of the candidate's:
 // its characters filtered as typing is, then taken, refused or clamped.
 const char* typed(std::size_t row, std::size_t length, bool wrong) {
-  if (!validRow(row) || (wrong && !calculator().sheet().paper().takesWrongCount(row))) {
-    return answer();
-  }
+  if (!takesEntry(row, wrong)) return answer();
   std::u16string text;
   for (char16_t c : inputText(length)) {
     if (const char16_t passed = filterCountKey(c); passed && passed != kBackspace) text += passed;
   }
-  return enter(row, calculator().sheet().typed(row, text), wrong);
+  return enter(row, calculator().sheet().typed(row, text), wrong, false);
 }
 
 // The input's `length` bytes were pasted (or dropped) into the box.
 const char* pasted(std::size_t row, std::size_t length, bool wrong) {
-  if (!validRow(row) || (wrong && !calculator().sheet().paper().takesWrongCount(row))) {
-    return answer();
-  }
-  const Entry entry = calculator().sheet().pasted(row, inputText(length));
-  // The paste's count is one step of its own, not merged with typing.
-  calculator().history.endTyping();
-  const char* json = enter(row, entry, wrong);
-  calculator().history.endTyping();
-  return json;
+  if (!takesEntry(row, wrong)) return answer();
+  return enter(row, calculator().sheet().pasted(row, inputText(length)), wrong, true);
 }
 
 }  // namespace
@@ -272,11 +249,14 @@ CET_EXPORT(cet_papers) const char* cetPapers() {
 // Shows a paper's sheet, as it was when last shown; a step of the history
 // when `recorded` is set (a switch by the candidate, not the page opening).
 CET_EXPORT(cet_open) const char* cetOpen(std::size_t paper, int record) {
-  Calculator& c = calculator();
-  if (paper >= c.sheets.size() || paper == c.shown) return answer();
-  const Shown before = c.now();
-  c.shown = paper;
-  if (record) c.history.record({SheetChange::Kind::Switch, 0}, before, c.now());
+  const auto papers = allPapers();
+  if (paper >= papers.size()) return answer();
+  Session& session = calculator().session;
+  if (record) {
+    session.switchTo(*papers[paper]);
+  } else {
+    session.open(*papers[paper]);
+  }
   return answer();
 }
 
@@ -307,46 +287,40 @@ CET_EXPORT(cet_paste_wrong) const char* cetPasteWrong(std::size_t row, std::size
 // − or + on `row`.
 CET_EXPORT(cet_step) const char* cetStep(std::size_t row, int up) {
   if (!validRow(row)) return answer();
-  recorded({SheetChange::Kind::Step, row}, [&] {
-    ScoreSheet& sheet = calculator().sheet();
-    if (up) {
-      sheet.stepUp(row);
-    } else {
-      sheet.stepDown(row);
-    }
-  });
+  Session& session = calculator().session;
+  up ? session.stepUp(row) : session.stepDown(row);
   return answer();
 }
 
 // A task form picked (the 2006 paper's integrated section).
 CET_EXPORT(cet_pick_task) const char* cetPickTask(std::size_t form) {
-  ScoreSheet& sheet = calculator().sheet();
-  if (form >= sheet.paper().taskForms.size()) return answer();
-  recorded({SheetChange::Kind::TaskPick, 0}, [&] {
-    sheet.taskEdited(sheet.paper().taskForms[form].questionType);
-    sheet.taskPicked();
-  });
+  Session& session = calculator().session;
+  const auto forms = session.paper().taskForms;
+  if (form >= forms.size()) return answer();
+  // Picking from the list first sets the task's text: one step with it.
+  session.taskEdited(forms[form].questionType);
+  session.taskPicked();
   return answer();
 }
 
 // 全部满分.
 CET_EXPORT(cet_restore) const char* cetRestore() {
-  recorded({SheetChange::Kind::Restore, 0}, [] { calculator().sheet().restore(); });
+  calculator().session.restore();
   return answer();
 }
 
 CET_EXPORT(cet_undo) const char* cetUndo() {
-  if (const auto shown = calculator().history.undo()) show(*shown);
+  calculator().session.undo();
   return answer();
 }
 
 CET_EXPORT(cet_redo) const char* cetRedo() {
-  if (const auto shown = calculator().history.redo()) show(*shown);
+  calculator().session.redo();
   return answer();
 }
 
 // The focus left a box: its next edit is a step of its own.
-CET_EXPORT(cet_end_typing) void cetEndTyping() { calculator().history.endTyping(); }
+CET_EXPORT(cet_end_typing) void cetEndTyping() { calculator().session.endTyping(); }
 
 // What the shown sheet held at an earlier visit, a line each in the input:
 // the task, then the counts. The task is picked where the paper has it, and
@@ -360,11 +334,7 @@ CET_EXPORT(cet_enter_kept) const char* cetEnterKept(std::size_t length) {
       lines.back() += c;
     }
   }
-  ScoreSheet& sheet = calculator().sheet();
-  if (!sheet.paper().taskForms.empty()) {
-    sheet.taskEdited(lines.front());
-    sheet.taskPicked();
-  }
-  sheet.enterCounts({lines.begin() + 1, lines.end()});
+  Session& session = calculator().session;
+  session.enterKept(session.paper(), lines.front(), {lines.begin() + 1, lines.end()});
   return answer();
 }

@@ -1,0 +1,109 @@
+#include "calc/session.h"
+
+#include "calc/papers.h"
+
+namespace cet {
+
+Session::Session(const Paper& first, char16_t decimalSeparator) {
+  for (const Paper* paper : allPapers()) sheets_.emplace_back(*paper, decimalSeparator);
+  shown_ = indexOf(first);
+}
+
+std::size_t Session::indexOf(const Paper& paper) const {
+  for (std::size_t index = 0; index < sheets_.size(); ++index) {
+    if (&sheets_[index].paper() == &paper) return index;
+  }
+  return shown_;  // a paper outside the list is never shown
+}
+
+template <typename Event>
+SheetChanges Session::recorded(SheetChange change, Event event) {
+  const Shown before = now();
+  SheetChanges changes = event(shown());
+  history_.record(change, before, now());
+  return changes;
+}
+
+SheetChanges Session::countEdited(std::size_t row, std::u16string_view text) {
+  return recorded({SheetChange::Kind::Edit, row},
+                  [&](ScoreSheet& sheet) { return sheet.countEdited(row, text); });
+}
+
+SheetChanges Session::wrongEdited(std::size_t row, std::u16string_view text) {
+  return recorded({SheetChange::Kind::WrongEdit, row},
+                  [&](ScoreSheet& sheet) { return sheet.wrongEdited(row, text); });
+}
+
+SheetChanges Session::countPasted(std::size_t row, std::u16string_view text) {
+  history_.endTyping();
+  SheetChanges changes = countEdited(row, text);
+  history_.endTyping();
+  return changes;
+}
+
+SheetChanges Session::wrongPasted(std::size_t row, std::u16string_view text) {
+  history_.endTyping();
+  SheetChanges changes = wrongEdited(row, text);
+  history_.endTyping();
+  return changes;
+}
+
+SheetChanges Session::stepUp(std::size_t row) {
+  return recorded({SheetChange::Kind::Step, row},
+                  [&](ScoreSheet& sheet) { return sheet.stepUp(row); });
+}
+
+SheetChanges Session::stepDown(std::size_t row) {
+  return recorded({SheetChange::Kind::Step, row},
+                  [&](ScoreSheet& sheet) { return sheet.stepDown(row); });
+}
+
+void Session::taskEdited(std::u16string_view text) {
+  recorded({SheetChange::Kind::TaskEdit}, [&](ScoreSheet& sheet) {
+    sheet.taskEdited(text);
+    return SheetChanges(sheet.paper().rows.size());
+  });
+}
+
+SheetChanges Session::taskPicked() {
+  return recorded({SheetChange::Kind::TaskPick},
+                  [](ScoreSheet& sheet) { return sheet.taskPicked(); });
+}
+
+SheetChanges Session::restore() {
+  return recorded({SheetChange::Kind::Restore}, [](ScoreSheet& sheet) { return sheet.restore(); });
+}
+
+bool Session::switchTo(const Paper& paper) {
+  const std::size_t index = indexOf(paper);
+  if (index == shown_ || &sheets_[index].paper() != &paper) return false;
+  const Shown before = now();
+  shown_ = index;
+  history_.record({SheetChange::Kind::Switch}, before, now());
+  return true;
+}
+
+std::optional<Session::Applied> Session::apply(const std::optional<Shown>& shown) {
+  if (!shown) return std::nullopt;
+  const std::size_t index = indexOf(*shown->paper);
+  const bool paperChanged = index != shown_;
+  shown_ = index;
+  return Applied{paperChanged, this->shown().load(shown->state)};
+}
+
+std::optional<Session::Applied> Session::undo() { return apply(history_.undo()); }
+
+std::optional<Session::Applied> Session::redo() { return apply(history_.redo()); }
+
+SheetChanges Session::enterKept(const Paper& paper, std::u16string_view task,
+                                const std::vector<std::u16string>& counts) {
+  ScoreSheet& sheet = sheets_[indexOf(paper)];
+  if (&sheet.paper() != &paper) return SheetChanges(0);
+  if (!paper.taskForms.empty()) {
+    sheet.taskEdited(task);
+    sheet.taskPicked();
+  }
+  return sheet.enterCounts(counts);
+}
+
+}  // namespace cet

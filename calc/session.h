@@ -1,0 +1,80 @@
+// The calculator as a whole, whichever face shows it: a sheet for every
+// paper, the paper shown, and the one history of everything shown. The
+// window and the web page pass the candidate's events here and show what
+// changed; neither keeps sheets, switching or steps of its own.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "calc/paper.h"
+#include "calc/score_sheet.h"
+#include "calc/sheet_history.h"
+
+namespace cet {
+
+class Session {
+ public:
+  // Every paper of the paper list at full marks, `first` shown.
+  explicit Session(const Paper& first, char16_t decimalSeparator = u'.');
+
+  const Paper& paper() const { return sheet().paper(); }
+  const ScoreSheet& sheet() const { return sheets_[shown_]; }
+  const ScoreSheet& sheetOf(const Paper& paper) const { return sheets_[indexOf(paper)]; }
+  const SheetHistory& history() const { return history_; }
+
+  // The candidate's events on the shown sheet, each a step of the history;
+  // typing into one box (or the task's field) stays one step until the
+  // typing ends. Each answers which shown texts changed.
+  SheetChanges countEdited(std::size_t row, std::u16string_view text);
+  SheetChanges wrongEdited(std::size_t row, std::u16string_view text);
+  // A paste is a step of its own, whatever was typed before or after it:
+  // undo takes back what the paste put in, and nothing more.
+  SheetChanges countPasted(std::size_t row, std::u16string_view text);
+  SheetChanges wrongPasted(std::size_t row, std::u16string_view text);
+  SheetChanges stepUp(std::size_t row);
+  SheetChanges stepDown(std::size_t row);
+  void taskEdited(std::u16string_view text);
+  SheetChanges taskPicked();
+  SheetChanges restore();
+  // Shows another paper as it was when last shown; a step, unless it is the
+  // paper shown already. Whether the paper changed.
+  bool switchTo(const Paper& paper);
+  // Shows a paper as a face opens on it, kept entries put back: no step.
+  void open(const Paper& paper) { shown_ = indexOf(paper); }
+  // The next edit is a step of its own: the focus left the box.
+  void endTyping() { history_.endTyping(); }
+
+  // Back before the last step, or forth again, perhaps on another paper
+  // (shown then as the step left it): what the shown sheet changed, or
+  // nothing when there is no step. After a switch back every text may differ
+  // from the face's: `paperChanged` says to show the sheet whole.
+  struct Applied {
+    bool paperChanged = false;
+    SheetChanges changes;
+  };
+  std::optional<Applied> undo();
+  std::optional<Applied> redo();
+
+  // Puts back what a paper held at an earlier visit: its task picked, where
+  // the paper has a task box, and its counts entered as if typed. No step.
+  SheetChanges enterKept(const Paper& paper, std::u16string_view task,
+                         const std::vector<std::u16string>& counts);
+
+ private:
+  std::size_t indexOf(const Paper& paper) const;
+  ScoreSheet& shown() { return sheets_[shown_]; }
+  Shown now() const { return {&paper(), sheet().state()}; }
+  // Runs an event of the shown sheet and records it as one step.
+  template <typename Event>
+  SheetChanges recorded(SheetChange change, Event event);
+  std::optional<Applied> apply(const std::optional<Shown>& shown);
+
+  std::vector<ScoreSheet> sheets_;  // in the paper list's order
+  std::size_t shown_ = 0;
+  SheetHistory history_;
+};
+
+}  // namespace cet
