@@ -114,7 +114,10 @@ class Harness {
     } else if (e.kind == Event::Kind::Restore) {
       history_.record(Kind::Restore, -1, before, ModelHistory::of(model_));
     } else if (e.isEdit() && !isUndoOrRedo(e)) {
+      // A paste is a step of its own, apart from the typing around it.
+      if (e.kind == Event::Kind::Paste) history_.endTyping();
       history_.record(Kind::Edit, e.row, before, ModelHistory::of(model_));
+      if (e.kind == Event::Kind::Paste) history_.endTyping();
     }
     return compare();
   }

@@ -63,9 +63,12 @@ class Scaled : public ::testing::Test {
     if (&window_.paper() == &cet6Paper2006()) {
       EXPECT_NEAR(inkIn(shot_, box, scale_, 128).height, expected, 1.5) << "count box";
     }
-    EXPECT_NEAR(inkIn(shot_, place(ui::name::wrongCount(u"1_2")), scale_, 150).height, expected,
-                1.5)
-        << "wrong count";
+    // Today's papers take the wrong counts in boxes, lettered as typed digits.
+    if (window_.findChild<QLabel*>(ui::name::wrongCount(u"1_2"))) {
+      EXPECT_NEAR(inkIn(shot_, place(ui::name::wrongCount(u"1_2")), scale_, 150).height, expected,
+                  1.5)
+          << "wrong count";
+    }
     EXPECT_NEAR(inkIn(shot_, place(ui::name::sectionScore(0)), scale_, 150).height, expected, 1.5)
         << "section score";
   }
@@ -81,8 +84,7 @@ TEST_F(Scaled, FiguresGrowWithTheScale) { expectFiguresOfTheScale(); }
 TEST_F(Scaled, FiguresStayGrownInAnotherPaper) {
   const auto figureFonts = [&] {
     QList<int> sizes;
-    for (const QString& name : {ui::name::wrongCount(u"1_2"), ui::name::sectionScore(0),
-                                QString::fromLatin1(ui::name::kTotal)}) {
+    for (const QString& name : {ui::name::sectionScore(0), QString::fromLatin1(ui::name::kTotal)}) {
       sizes << window_.findChild<QWidget*>(name)->font().pixelSize();
     }
     return sizes;
@@ -107,10 +109,23 @@ TEST_F(Scaled, TypedDigitsAreAsLargeAsTheOtherFiguresOnTodaysPapers) {
     shot_ = window_.grab().toImage();
     const QRect box = place(ui::name::countBox(u"1_3")).adjusted(3, 3, -3, -3);
     const int typed = inkIn(shot_, box, scale_, 150).height;
-    EXPECT_GE(typed, inkIn(shot_, place(ui::name::wrongCount(u"1_3")), scale_, 150).height);
+    const QRect wrong = place(ui::name::wrongCountBox(u"1_3")).adjusted(3, 3, -3, -3);
+    EXPECT_NEAR(typed, inkIn(shot_, wrong, scale_, 150).height, 1);
     // Bold strokes reach a device pixel further.
     EXPECT_GE(typed + 1, inkIn(shot_, place(ui::name::sectionScore(0)), scale_, 150).height);
   }
+}
+
+// The longest range there is, beside the total at every scale: the
+// footer's cell holds it clear of 你的总分.
+TEST_F(Scaled, TheRangeOfTheEstimatesStaysInItsCell) {
+  window_.setPaper(cet6Paper2016());
+  const char* const half[] = {"4", "4", "5", "5", "5", "5", "8", "8"};
+  for (std::size_t row = 0; row < cet6Paper2016().rows.size(); ++row) {
+    window_.findChild<QLineEdit*>(ui::name::countBox(cet6Paper2016(), row))->setText(half[row]);
+  }
+  ASSERT_EQ(window_.findChild<QLabel*>(ui::name::kRange)->text(), "估分区间：366–446");
+  EXPECT_LT(place(ui::name::kRange).right(), place(ui::name::kTotalCaption).left());
 }
 
 TEST_F(Scaled, SectionScoresStayBold) {

@@ -160,6 +160,12 @@ void CountBoxEdit::pasteFrom(QClipboard::Mode mode) {
 }
 
 void CountBoxEdit::paste(const QString& pasted) {
+  emit pasteStarted();
+  pasteEntered(pasted);
+  emit pasteEnded();
+}
+
+void CountBoxEdit::pasteEntered(const QString& pasted) {
   const Entry entry = rules_.pasted ? rules_.pasted(pasted.toStdU16String())
                                     : Entry{Entry::Outcome::Free, pasted.toStdU16String(), {}};
   switch (entry.outcome) {

@@ -46,6 +46,9 @@ class CountBoxEdit : public QLineEdit {
   void stepDownRequested();
   // Why an entry was refused or changed: "最多 8 题", "请粘贴一个数字".
   void hintRequested(const QString& hint);
+  // Around a paste: what changes the text between them is the paste.
+  void pasteStarted();
+  void pasteEnded();
 
  protected:
   bool event(QEvent* event) override;
@@ -64,6 +67,7 @@ class CountBoxEdit : public QLineEdit {
   void typeChecked(const QString& passed, const std::function<void()>& type);
   // Pastes as the row says: the number the text holds, in place of the count.
   void paste(const QString& pasted);
+  void pasteEntered(const QString& pasted);
   void pasteFrom(QClipboard::Mode mode);
   // Asks for that many spinner steps, up if positive.
   void step(int steps);

@@ -50,7 +50,7 @@ QIcon windowIcon256Colours() {
 MainWindow::MainWindow() : MainWindow(defaultPaper()) {}
 
 MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
-    : QWidget(parent), saved_(saved) {
+    : QWidget(parent), session_(paper, userDecimalSeparator()), saved_(saved) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -64,7 +64,14 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   zoom_ = new WindowZoom(this, saved_);
   createActions();
   // Typing in a box is one step until the focus leaves it.
-  connect(qApp, &QApplication::focusChanged, this, [this] { history_.endTyping(); });
+  connect(qApp, &QApplication::focusChanged, this, [this] { session_.endTyping(); });
+  if (saved_) {
+    for (const Paper* each : allPapers()) {
+      if (const auto counts = saved_->counts(*each)) {
+        session_.enterKept(*each, session_.sheetOf(*each).state().task, *counts);
+      }
+    }
+  }
   showPaper(paper);
   if (saved_) saved_->rememberPaper(paper);
 }
@@ -86,45 +93,39 @@ void MainWindow::createActions() {
   connect(actions_, &WindowActions::saveRequested, this, &MainWindow::askAndSavePicture);
   connect(actions_, &WindowActions::helpRequested, this, &MainWindow::showHelp);
   connect(actions_, &WindowActions::aboutRequested, this, &MainWindow::showAbout);
-  actions_->showSteps(history_);
+  actions_->showSteps(session_.history());
 }
 
 void MainWindow::setPaper(const Paper& paper) {
-  if (&paper == &this->paper()) return;
+  if (!session_.switchTo(paper)) return;
   showPaper(paper);
   if (saved_) saved_->rememberPaper(paper);
-  recordChange({SheetChange::Kind::Switch});
+  changed();
 }
 
 void MainWindow::restoreFullMarks() { view_->restore(); }
 
-Shown MainWindow::shown() const { return {&paper(), view_->sheet().state()}; }
-
-void MainWindow::recordChange(const SheetChange& change) {
-  const Shown now = shown();
-  history_.record(change, shown_, now);
-  shown_ = now;
+void MainWindow::changed() {
   keepCounts();
-  actions_->showSteps(history_);
+  actions_->showSteps(session_.history());
 }
 
 void MainWindow::undoStep() {
-  if (const auto before = history_.undo()) apply(*before);
+  if (const auto applied = session_.undo()) apply(*applied);
 }
 
 void MainWindow::redoStep() {
-  if (const auto after = history_.redo()) apply(*after);
+  if (const auto applied = session_.redo()) apply(*applied);
 }
 
-void MainWindow::apply(const Shown& shown) {
-  if (shown.paper != &paper()) {
-    showPaper(*shown.paper);
-    if (saved_) saved_->rememberPaper(*shown.paper);
+void MainWindow::apply(const Session::Applied& applied) {
+  if (applied.paperChanged) {
+    showPaper(session_.paper());
+    if (saved_) saved_->rememberPaper(session_.paper());
+  } else {
+    view_->refresh(applied.changes);
   }
-  view_->load(shown.state);
-  shown_ = this->shown();
-  keepCounts();
-  actions_->showSteps(history_);
+  changed();
 }
 
 void MainWindow::showHelp() {
@@ -140,14 +141,8 @@ void MainWindow::showPaper(const Paper& paper) {
   SheetView* old = view_;
   // A switch made from the keyboard in the title band keeps the focus there.
   const bool switchFocused = old && old->paperSwitchHasFocus();
-  if (old) kept_.insert_or_assign(&old->paper(), old->sheet().state());
-  view_ = new SheetView(paper, userDecimalSeparator(), this);
-  if (const auto kept = kept_.find(&paper); kept != kept_.end()) {
-    view_->load(kept->second);
-  } else if (saved_) {
-    if (const auto counts = saved_->counts(paper)) view_->enterCounts(*counts);
-  }
-  connect(view_, &SheetView::changed, this, &MainWindow::recordChange);
+  view_ = new SheetView(session_.sheetOf(paper), &session_, this);
+  connect(view_, &SheetView::changed, this, &MainWindow::changed);
   connect(view_, &SheetView::restoreRequested, this, &MainWindow::restoreFullMarks);
   connect(view_, &SheetView::paperRequested, this, &MainWindow::setPaper);
   connect(view_, &SheetView::zoomRequested, this, &MainWindow::zoomBySteps);
@@ -167,14 +162,12 @@ void MainWindow::showPaper(const Paper& paper) {
     old->hide();
     old->setParent(nullptr);
     old->deleteLater();
-  } else {
-    shown_ = shown();  // the window's first sheet: nothing before it to undo to
   }
   keepCounts();
 }
 
 void MainWindow::keepCounts() {
-  if (saved_) saved_->rememberCounts(paper(), view_->sheet().state());
+  if (saved_) saved_->rememberCounts(paper(), session_.sheet().state());
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) { actions_->popUp(event->globalPos()); }

@@ -5,11 +5,8 @@
 #pragma once
 
 #include <QWidget>
-#include <map>
-#include <vector>
 
-#include "calc/sheet_history.h"
-#include "calc/sheet_state.h"
+#include "calc/session.h"
 
 namespace cet {
 struct Paper;
@@ -62,12 +59,11 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  Shown shown() const;
-  // Shows a paper and its sheet as they were before or after a step.
-  void apply(const Shown& shown);
+  // Shows what an undone or redone step changed, perhaps another paper.
+  void apply(const Session::Applied& applied);
   void showPaper(const Paper& paper);
-  // A change the user made: one step in the history, and kept.
-  void recordChange(const SheetChange& change);
+  // After every change of what is shown: kept, and the steps' names anew.
+  void changed();
   void keepCounts();
   void showHelp();
   void showAbout();
@@ -77,12 +73,10 @@ class MainWindow : public QWidget {
   void followScreenScale();
   void zoomBySteps(int steps);
 
+  Session session_;
   SheetView* view_ = nullptr;
   WindowActions* actions_ = nullptr;
   SavedState* saved_ = nullptr;
-  std::map<const Paper*, SheetState> kept_;  // the entries of the papers not shown
-  SheetHistory history_;
-  Shown shown_;  // what the window showed after the last change recorded
   bool screenWatched_ = false;
   WindowZoom* zoom_ = nullptr;
 };

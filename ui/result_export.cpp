@@ -36,10 +36,10 @@ QString resultText(const SheetView& view) {
 QString savePicture(const SheetView& view, qreal pixelRatio, const QString& path) {
   // A sheet of its own drawn at the picture's scale, as the window would
   // draw it zoomed: sharp, not enlarged from the screen's pixels.
-  SheetView picture(view.paper(), view.sheet().decimalSeparator());
+  const ScoreSheet shown = view.sheet();
+  SheetView picture(shown, nullptr);
   picture.setFont(view.font());
   picture.setPalette(view.palette());
-  picture.load(view.sheet().state());
   picture.followScale(pixelRatio);
   picture.setZoom(std::max(kSavedPictureScale, pixelRatio) / pixelRatio);
   QImageWriter writer(path, "PNG");

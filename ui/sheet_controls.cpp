@@ -204,10 +204,11 @@ void SheetControls::buildReportLabels() {
     combinedLabel_->setAccessibleDescription(toQString(paper_.combined->name));
   }
   if (paper_.perItemEstimate) {
-    // Set small enough that "估分区间：366–446" fits its cell.
+    // Set small enough that "估分区间：366–446" fits its cell, and scaled as
+    // text, not as the figures are, so that it fits at every scale.
     rangeLabel_ =
         addLabel(QString::fromLatin1(name::kRange), geometry.range(), {}, lookOf(paper_).rawTotal,
-                 colour::kFooter, {kDefaultFontPixels, false, Lettering::Kind::Figure});
+                 colour::kFooter, {kDefaultFontPixels, false, Lettering::Kind::Text});
     rangeLabel_->setAccessibleDescription(
         tr("The per-item estimate and the calculator's, the lower first"));
   }

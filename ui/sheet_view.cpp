@@ -32,16 +32,15 @@ QColor verdictColour(Standing standing) {
 
 }  // namespace
 
-SheetView::SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* parent)
+SheetView::SheetView(const ScoreSheet& sheet, Session* session, QWidget* parent)
     : QWidget(parent),
-      paper_(paper),
-      sheet_(paper, decimalSeparator),
-      controls_(paper, sheet_.state(), this) {
-  // Controls get their starting contents before any event is connected; the
-  // start-up restore then runs like any other.
+      paper_(sheet.paper()),
+      sheet_(sheet),
+      session_(session),
+      controls_(paper_, sheet.state(), this) {
+  // Controls get their contents before any event is connected.
   showReport();
-  connectEvents();
-  restore();
+  if (session_) connectEvents();
   followScale(devicePixelRatioF());
 }
 
@@ -55,16 +54,18 @@ void SheetView::connectEvents() {
         {[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
          [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
     connect(box, &QLineEdit::textChanged, this, [this, row](const QString& text) {
-      if (!showing_) {
-        showChanges(sheet_.countEdited(row, text.toStdU16String()),
-                    SheetChange{SheetChange::Kind::Edit, row});
-      }
+      if (showing_) return;
+      const std::u16string edited = text.toStdU16String();
+      showChanges(
+          pasting_ ? session_->countPasted(row, edited) : session_->countEdited(row, edited),
+          SheetChange{SheetChange::Kind::Edit, row});
     });
+    watchPastes(box);
     const auto up = [this, row] {
-      showChanges(sheet_.stepUp(row), SheetChange{SheetChange::Kind::Step, row});
+      showChanges(session_->stepUp(row), SheetChange{SheetChange::Kind::Step, row});
     };
     const auto down = [this, row] {
-      showChanges(sheet_.stepDown(row), SheetChange{SheetChange::Kind::Step, row});
+      showChanges(session_->stepDown(row), SheetChange{SheetChange::Kind::Step, row});
     };
     connect(spinner, &Spinner::upClicked, this, up);
     connect(spinner, &Spinner::downClicked, this, down);
@@ -79,11 +80,12 @@ void SheetView::connectEvents() {
     // Typed text raises nothing; the sheet keeps it for the next row that reads it.
     connect(taskBox, &QComboBox::editTextChanged, this, [this](const QString& text) {
       if (showing_) return;
-      sheet_.taskEdited(text.toStdU16String());
+      session_->taskEdited(text.toStdU16String());
       emit changed({SheetChange::Kind::TaskEdit});
     });
-    connect(taskBox, &TaskBox::taskPicked, this,
-            [this] { showChanges(sheet_.taskPicked(), SheetChange{SheetChange::Kind::TaskPick}); });
+    connect(taskBox, &TaskBox::taskPicked, this, [this] {
+      showChanges(session_->taskPicked(), SheetChange{SheetChange::Kind::TaskPick});
+    });
   }
   for (const SheetControls::PaperButton& switchButton : controls_.paperButtons()) {
     switchButton.button->installEventFilter(this);
@@ -102,19 +104,32 @@ void SheetView::connectWrongCountBox(CountBoxEdit* wrong, std::size_t row) {
       {[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
        [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
   connect(wrong, &QLineEdit::textChanged, this, [this, row](const QString& text) {
-    if (!showing_) {
-      showChanges(sheet_.wrongEdited(row, text.toStdU16String()),
-                  SheetChange{SheetChange::Kind::WrongEdit, row});
-    }
+    if (showing_) return;
+    const std::u16string edited = text.toStdU16String();
+    showChanges(pasting_ ? session_->wrongPasted(row, edited) : session_->wrongEdited(row, edited),
+                SheetChange{SheetChange::Kind::WrongEdit, row});
   });
+  watchPastes(wrong);
   connect(wrong, &CountBoxEdit::stepUpRequested, this, [this, row] {
-    showChanges(sheet_.stepDown(row), SheetChange{SheetChange::Kind::Step, row});
+    showChanges(session_->stepDown(row), SheetChange{SheetChange::Kind::Step, row});
   });
   connect(wrong, &CountBoxEdit::stepDownRequested, this, [this, row] {
-    showChanges(sheet_.stepUp(row), SheetChange{SheetChange::Kind::Step, row});
+    showChanges(session_->stepUp(row), SheetChange{SheetChange::Kind::Step, row});
   });
   connect(wrong, &CountBoxEdit::hintRequested, this,
           [this, row](const QString& hint) { controls_.showHint(row, hint); });
+}
+
+void SheetView::watchPastes(CountBoxEdit* box) {
+  // A paste ends the typing even where it changes nothing.
+  connect(box, &CountBoxEdit::pasteStarted, this, [this] {
+    session_->endTyping();
+    pasting_ = true;
+  });
+  connect(box, &CountBoxEdit::pasteEnded, this, [this] {
+    pasting_ = false;
+    session_->endTyping();
+  });
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
@@ -158,13 +173,7 @@ void SheetView::focusFirstCount() {
 QKeySequence SheetView::restoreShortcut() const { return controls_.restoreButton()->shortcut(); }
 
 void SheetView::restore() {
-  showChanges(sheet_.restore(), SheetChange{SheetChange::Kind::Restore});
-}
-
-void SheetView::load(const SheetState& kept) { showChanges(sheet_.load(kept), std::nullopt); }
-
-void SheetView::enterCounts(const std::vector<std::u16string>& counts) {
-  showChanges(sheet_.enterCounts(counts), std::nullopt);
+  if (session_) showChanges(session_->restore(), SheetChange{SheetChange::Kind::Restore});
 }
 
 void SheetView::showChanges(const SheetChanges& changes, std::optional<SheetChange> change) {

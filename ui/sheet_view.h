@@ -1,6 +1,6 @@
-// One paper's table: the score sheet behind it and the controls over its
-// picture (see SheetControls). The controls pass their events to the sheet,
-// and the sheet says what to show anew.
+// One paper's table: the controls over its picture (see SheetControls),
+// showing a paper's sheet of the calculator's session. The controls pass
+// their events to the session, and the sheet says what to show anew.
 #pragma once
 
 #include <QKeySequence>
@@ -11,6 +11,7 @@
 
 #include "calc/paper.h"
 #include "calc/score_sheet.h"
+#include "calc/session.h"
 #include "calc/sheet_history.h"
 #include "ui/sheet_controls.h"
 #include "ui/spinner.h"
@@ -22,7 +23,9 @@ class CountBoxEdit;
 class SheetView : public QWidget {
   Q_OBJECT
  public:
-  SheetView(const Paper& paper, char16_t decimalSeparator, QWidget* parent = nullptr);
+  // Shows `sheet` as it is; the events of its controls go to `session`,
+  // whose shown sheet it is. Without a session it is a picture only.
+  SheetView(const ScoreSheet& sheet, Session* session, QWidget* parent = nullptr);
   ~SheetView() override;
 
   const Paper& paper() const { return paper_; }
@@ -33,9 +36,8 @@ class SheetView : public QWidget {
   void restore();
   // The key that presses 恢复.
   QKeySequence restoreShortcut() const;
-  // The sheet as it was shown before, or counts kept from an earlier run.
-  void load(const SheetState& kept);
-  void enterCounts(const std::vector<std::u16string>& counts);
+  // Shows what the sheet changed without the controls (an undone step).
+  void refresh(const SheetChanges& changes) { showChanges(changes, std::nullopt); }
   // Whether the paper switch has the focus, and giving it to the paper shown.
   bool paperSwitchHasFocus() const;
   void focusPaperSwitch();
@@ -51,8 +53,8 @@ class SheetView : public QWidget {
   void followScale(qreal devicePixelRatio);
 
  signals:
-  // After every change the user made to what the sheet shows (not after
-  // load or enterCounts, which put back what was shown or kept).
+  // After every change the user made to what the sheet shows (not after a
+  // refresh).
   void changed(const cet::SheetChange& change);
   // 恢复 was pressed, or another paper picked in the title band.
   void restoreRequested();
@@ -67,15 +69,19 @@ class SheetView : public QWidget {
  private:
   void connectEvents();
   void connectWrongCountBox(CountBoxEdit* wrong, std::size_t row);
+  // A box's change between these is a paste, a step of its own.
+  void watchPastes(CountBoxEdit* box);
   // Writes what the sheet changed into the controls, and says what the user
   // changed, if anything.
   void showChanges(const SheetChanges& changes, std::optional<SheetChange> change);
   void showReport();
 
   const Paper& paper_;
-  ScoreSheet sheet_;
+  const ScoreSheet& sheet_;
+  Session* session_;
   SheetControls controls_;  // built from the sheet's starting contents
   bool showing_ = false;    // a box's change while the sheet's own text is written
+  bool pasting_ = false;    // a box's change that a paste makes
   WheelSteps zoomWheel_;    // Ctrl with the wheel over the table
 };
 

@@ -79,7 +79,7 @@ inline constexpr QPoint kRestoreInBand{3, 2};  // the wrong counts' column
 // there and in the row totals' column, beside the total.
 inline constexpr QPoint kCombinedInBand{6, 7};
 inline constexpr QPoint kVerdictInBand{6, 7};
-inline constexpr QPoint kRangeInFooter{5, 12};
+inline constexpr QPoint kRangeInFooter{3, 12};
 // The paper switch at the right of the title band: one button for each band.
 inline constexpr QSize kPaperButtonSize{44, 24};
 inline constexpr int kPaperButtonsTop = 10, kPaperButtonsRightMargin = 6;

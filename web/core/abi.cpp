@@ -187,6 +187,7 @@ const char* typed(std::size_t row, std::size_t length, bool wrong) {
 // The input's `length` bytes were pasted (or dropped) into the box.
 const char* pasted(std::size_t row, std::size_t length, bool wrong) {
   if (!takesEntry(row, wrong)) return answer();
+  calculator().session.endTyping();  // even where the paste changes nothing
   return enter(row, calculator().sheet().pasted(row, inputText(length)), wrong, true);
 }
 

@@ -253,7 +253,7 @@ class Page {
     if (rebuild || sheet.paper !== this.paperIndex) {
       this.build(sheet);
       $('note').textContent = [this.papers[sheet.paper].estimatesNote, '估分仅供参考，以成绩单为准。']
-        .filter(Boolean).join(' ');
+        .filter(Boolean).join('');
     }
     this.sheet = sheet;
     const paper = this.papers[sheet.paper];

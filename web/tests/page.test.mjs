@@ -129,7 +129,7 @@ test('the verdict says how sure it is, and the bar keeps its height at 320 px', 
     }), [c.total, c.range, c.verdict, `verdict ${c.standing}`]);
     const bar = await page.evaluate(() => ({
       height: document.querySelector('.bar').getBoundingClientRect().height,
-      clipped: [...document.querySelectorAll('.bar p')].filter((shown) => shown.scrollWidth > shown.clientWidth)
+      clipped: [...document.querySelectorAll('.bar-in p')].filter((shown) => shown.scrollWidth > shown.clientWidth)
         .map((shown) => shown.id || shown.className),
       visible: document.getElementById('verdict').checkVisibility(),
     }));
