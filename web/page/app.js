@@ -3,7 +3,7 @@
 // core answers and passes it what the candidate does.
 
 import { loadCore } from './core.js';
-import { $, element, toast } from './dom.js';
+import { $, clearToast, element, toast } from './dom.js';
 import { keep, keepMode, loadKept } from './kept.js';
 import { drawReport } from './picture.js';
 
@@ -178,6 +178,9 @@ class Page {
     const { hint } = this.rows[row];
     hint.textContent = text;
     hint.classList.add('shown');
+    // Never under the bar: the row moves up above it where it must.
+    const under = hint.getBoundingClientRect().bottom - $('bar').getBoundingClientRect().top;
+    if (under > 0) window.scrollBy(0, under + 8);
     clearTimeout(this.hintTimers.get(row));
     this.hintTimers.set(row, setTimeout(() => {
       hint.classList.remove('shown');
@@ -251,6 +254,7 @@ class Page {
   // Shows what the core answered; `rebuild` where the paper may have changed.
   show(sheet, rebuild = false) {
     if (rebuild || sheet.paper !== this.paperIndex) {
+      clearToast(); // it spoke of the paper left
       this.build(sheet);
       $('note').textContent = [this.papers[sheet.paper].estimatesNote, '估分仅供参考，以成绩单为准。']
         .filter(Boolean).join('');

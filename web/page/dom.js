@@ -19,5 +19,10 @@ export function toast(text) {
   shown.textContent = text;
   shown.classList.add('shown');
   clearTimeout(toastTimer);
-  toastTimer = setTimeout(() => shown.classList.remove('shown'), 2500);
+  toastTimer = setTimeout(clearToast, 2500);
+}
+
+export function clearToast() {
+  clearTimeout(toastTimer);
+  $('toast').classList.remove('shown');
 }

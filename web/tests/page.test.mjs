@@ -313,6 +313,53 @@ describe('typing and pasting', () => {
   });
 });
 
+// A refused digit on every row: the hint shows over the row's own space,
+// visible and above the bar, and nothing on the page moves while it comes
+// and goes.
+describe('nothing moves under a finger', () => {
+  for (const viewport of [PHONE, SMALL_PHONE]) {
+    test(`${viewport.width} px`, async () => {
+      await fresh('cet6', viewport);
+      await page.evaluate(() => {
+        window.shifted = 0;
+        new PerformanceObserver((list) => {
+          // What typing itself changes (the figures) moves within 500 ms of a
+          // key and does not count; a hint coming or going 2 s later would.
+          for (const shift of list.getEntries()) if (!shift.hadRecentInput) window.shifted += shift.value;
+        }).observe({ type: 'layout-shift' });
+      });
+      const rows = await page.evaluate(() => window.cetPage.rows.length);
+      for (let row = 0; row < rows; row += 1) {
+        await tapAndType(row, '99'); // the second 9 is past every maximum
+        const seen = await page.evaluate((at) => {
+          const { hint } = window.cetPage.rows[at];
+          const rect = hint.getBoundingClientRect();
+          hint.style.pointerEvents = 'auto'; // the point's topmost element, taps aside
+          const hit = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+          hint.style.pointerEvents = '';
+          return { text: hint.textContent, visible: hint.checkVisibility({ visibilityProperty: true }),
+                   onTop: hit === hint, inView: rect.top >= 0 && rect.bottom <= window.innerHeight,
+                   aboveBar: rect.bottom <= document.getElementById('bar').getBoundingClientRect().top };
+        }, row);
+        assert.match(seen.text, /^最多 \d+ (题|分)$/, `row ${row}`);
+        assert.deepEqual(seen, { ...seen, visible: true, onTop: true, inView: true, aboveBar: true }, `row ${row}`);
+      }
+      await new Promise((done) => setTimeout(done, 2300)); // every hint gone again
+      assert.equal(await page.evaluate(() => window.shifted), 0);
+    });
+  }
+
+  test('the toast goes when the paper changes', async () => {
+    await fresh('cet6');
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await page.tap('#restore');
+    assert.ok(await page.$eval('#toast', (shown) => shown.classList.contains('shown')));
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await choosePaper('cet4');
+    assert.ok(!await page.$eval('#toast', (shown) => shown.classList.contains('shown')));
+  });
+});
+
 test('the 2006 paper: the task chosen sets the row it counts', async () => {
   await fresh('cet6-2006');
   await page.select('select.task', '1'); // 完形填空: 20 items at half a point
