@@ -146,13 +146,7 @@ void CountBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
 
 void CountBoxEdit::wheelEvent(QWheelEvent* event) {
   if (passZoomWheel(this, event)) return;
-  const int delta = event->angleDelta().y();
-  if (delta == 0) {
-    event->ignore();
-    return;
-  }
-  step(wheel_.add(delta));
-  event->accept();
+  step(wheel_.take(event));
 }
 
 void CountBoxEdit::pasteFrom(QClipboard::Mode mode) {

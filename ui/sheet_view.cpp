@@ -245,10 +245,7 @@ void SheetView::wheelEvent(QWheelEvent* event) {
     event->ignore();
     return;
   }
-  if (const int steps = zoomWheel_.add(event->angleDelta().y()); steps != 0) {
-    emit zoomRequested(steps);
-  }
-  event->accept();
+  if (const int steps = zoomWheel_.take(event); steps != 0) emit zoomRequested(steps);
 }
 
 void SheetView::setZoom(qreal zoom) { controls_.setZoom(zoom); }

@@ -62,15 +62,6 @@ class ArrowButton : public QToolButton {
 
 }  // namespace
 
-int WheelSteps::add(int angleDelta) {
-  constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
-  if ((angleDelta > 0 && gathered_ < 0) || (angleDelta < 0 && gathered_ > 0)) gathered_ = 0;
-  gathered_ += angleDelta;
-  const int steps = gathered_ / kNotch;
-  gathered_ -= steps * kNotch;
-  return steps;
-}
-
 Spinner::Spinner(QWidget* parent)
     : QWidget(parent),
       up_(new ArrowButton(Qt::UpArrow, this)),
@@ -95,23 +86,11 @@ void Spinner::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-bool passZoomWheel(QWidget* control, QWheelEvent* event) {
-  if (!(event->modifiers() & Qt::ControlModifier) || !control->parentWidget()) return false;
-  QCoreApplication::sendEvent(control->parentWidget(), event);
-  return true;
-}
-
 void Spinner::wheelEvent(QWheelEvent* event) {
   if (passZoomWheel(this, event)) return;
-  const int delta = event->angleDelta().y();
-  if (delta == 0) {
-    event->ignore();
-    return;
-  }
-  const int steps = wheel_.add(delta);
+  const int steps = wheel_.take(event);
   for (int i = 0; i < steps; ++i) emit upClicked();
   for (int i = 0; i > steps; --i) emit downClicked();
-  event->accept();
 }
 
 void Spinner::resizeEvent(QResizeEvent* event) {

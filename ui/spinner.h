@@ -5,26 +5,12 @@
 
 #include <QWidget>
 
+#include "ui/wheel_steps.h"
+
 class QToolButton;
 class QWheelEvent;
 
 namespace cet::ui {
-
-// Turns wheel movement into whole steps: one notch (120 units of angle) is one
-// step, and the finer deltas of high-resolution wheels add up until they make
-// a notch. Turning back drops what was gathered the other way.
-class WheelSteps {
- public:
-  // The steps up (positive) or down (negative) that this delta completes.
-  int add(int angleDelta);
-
- private:
-  int gathered_ = 0;
-};
-
-// With Ctrl held, a turn of the wheel over a control zooms the table: the
-// control passes it to the table it lies on and says so.
-bool passZoomWheel(QWidget* control, QWheelEvent* event);
 
 class Spinner : public QWidget {
   Q_OBJECT
