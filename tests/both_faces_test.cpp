@@ -2,6 +2,9 @@
 // the same events give the same figures, words and copied text.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +18,7 @@
 #include "tests/test_support.h"
 #include "tests/today_fixture.h"
 #include "ui/control_names.h"
+#include "ui/spinner.h"
 
 namespace cet::testing {
 namespace {
@@ -38,6 +42,20 @@ std::vector<FacesCase> facesCases() {
 
 class BothFaces : public Today, public ::testing::WithParamInterface<FacesCase> {
  protected:
+  // Where a key goes: the widget with the focus, as a user's key does.
+  QWidget* keys() {
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : window_.get();
+  }
+  // What the menu's entry for undo or redo says, without its mnemonic.
+  QString stepText(QKeySequence::StandardKey key) {
+    for (QAction* action : window_->actions()) {
+      if (action->shortcuts().contains(QKeySequence(key))) {
+        return action->text().remove(QStringLiteral("(&Z)")).remove(QStringLiteral("(&Y)"));
+      }
+    }
+    return {};
+  }
   void type(const QString& name, const QString& text) {
     auto* box = find<QLineEdit>(name);
     ASSERT_NE(box, nullptr) << name.toStdString();
@@ -50,9 +68,9 @@ class BothFaces : public Today, public ::testing::WithParamInterface<FacesCase> 
 
 TEST_P(BothFaces, TheWindowShowsWhatThePageShows) {
   const QJsonObject& c = GetParam().json;
-  const Paper* paper = paperById(c["paper"].toString().toStdString());
-  ASSERT_NE(paper, nullptr);
-  open(*paper);
+  const Paper* first = paperById(c["paper"].toString().toStdString());
+  ASSERT_NE(first, nullptr);
+  open(*first);
   for (const QJsonValue event : c["events"].toArray()) {
     const QString what = event["do"].toString();
     const QString row = event["row"].toString();
@@ -60,21 +78,60 @@ TEST_P(BothFaces, TheWindowShowsWhatThePageShows) {
       type(name::countBox(row), event["text"].toString());
     } else if (what == "typeWrong") {
       type(name::wrongCountBox(row), event["text"].toString());
+    } else if (what == "paste") {
+      QGuiApplication::clipboard()->setText(event["text"].toString());
+      auto* box = find<QLineEdit>(name::countBox(row));
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (what == "up" || what == "down") {
+      auto* spinner = find<ui::Spinner>(name::spinner(row));
+      QTest::mouseClick(what == "up" ? spinner->upButton() : spinner->downButton(), Qt::LeftButton);
+    } else if (what == "restore") {
+      QTest::keyClick(keys(), Qt::Key_R, Qt::ControlModifier);
+      QTest::qWait(200);  // the shortcut animates the click
+    } else if (what == "undo" || what == "redo") {
+      QTest::keyClick(keys(), what == "undo" ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    } else if (what == "switch") {
+      const Paper* paper = paperById(event["paper"].toString().toStdString());
+      ASSERT_NE(paper, nullptr);
+      // The band switch where it has the paper, else the paper menu.
+      if (auto* button = find<QAbstractButton>(name::paperSwitch(*paper))) {
+        button->click();
+      } else {
+        window_->setPaper(*paper);
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else if (what == "restart") {
+      close();
+      openAsTheLauncherDoes();
     } else {
       FAIL() << "no such event: " << what.toStdString();
     }
   }
   const QJsonObject expect = c["expect"].toObject();
+  const Paper& paper = window_->paper();
+  const auto check = [&](const char* field, const QString& shown) {
+    if (expect.contains(QLatin1String(field))) {
+      EXPECT_EQ(shown, expect[QLatin1String(field)].toString()) << field;
+    }
+  };
+  check("paper", QString::fromLatin1(paper.id));
   QStringList counts;
-  for (std::size_t row = 0; row < paper->rows.size(); ++row) {
-    counts << text(name::countBox(*paper, row));
+  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
+    counts << text(name::countBox(paper, row));
   }
-  EXPECT_EQ(counts.join(u' '), expect["counts"].toVariant().toStringList().join(u' '));
-  EXPECT_EQ(text(name::kTotal), expect["total"].toString());
-  EXPECT_EQ(text(name::kRange), expect["range"].toString());
-  EXPECT_EQ(text(name::kVerdict), expect["verdict"].toString());
-  QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), expect["copied"].toString());
+  if (expect.contains(QLatin1String("counts"))) {
+    EXPECT_EQ(counts.join(u' '), expect["counts"].toVariant().toStringList().join(u' '));
+  }
+  check("total", text(name::kTotal));
+  check("range", text(name::kRange));
+  check("verdict", text(name::kVerdict));
+  check("undo", stepText(QKeySequence::Undo));
+  check("redo", stepText(QKeySequence::Redo));
+  if (expect.contains(QLatin1String("copied"))) {
+    QTest::keyClick(keys(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expect["copied"].toString());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BothFaces, ::testing::ValuesIn(facesCases()), CaseName());

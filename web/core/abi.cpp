@@ -241,6 +241,7 @@ CET_EXPORT(cet_papers) const char* cetPapers() {
       j.null();
     }
     j.key("selfEstimatedText").string(kSelfEstimatedText);
+    j.key("keepsEntries").boolean(paper->keepsEntries);
     j.key("estimatesNote").string(estimatesNote(*paper, u'.')).close('}');
   }
   j.close(']');

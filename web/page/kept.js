@@ -26,7 +26,10 @@ function store(kept) {
 
 export function keep(papers, sheet) {
   const kept = loadKept();
-  kept.paper = papers[sheet.paper].id;
-  kept.sheets[kept.paper] = { task: sheet.task, counts: sheet.counts };
+  const paper = papers[sheet.paper];
+  kept.paper = paper.id;
+  // Only where the paper keeps its entries, as in the window.
+  if (paper.keepsEntries) kept.sheets[paper.id] = { task: sheet.task, counts: sheet.counts };
+  else delete kept.sheets[paper.id];
   store(kept);
 }

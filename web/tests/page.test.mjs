@@ -194,37 +194,65 @@ describe('wrong counts typed', () => {
 });
 
 // The cases the window's tests run too: the same events, the same figures,
-// words and copied text.
+// words, steps and copied text.
 describe('what the window shows', () => {
   const { cases } = require('../../tests/both_faces.json');
+  const pressed = () => page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed'));
+  const byWrong = async (on) => {
+    if (await page.$('#by-wrong') && await pressed() !== String(on)) await page.tap('#by-wrong');
+  };
+  const rowIndex = (id) => page.evaluate((wanted) => {
+    const { papers, paperIndex } = window.cetPage;
+    const places = {};
+    return papers[paperIndex].rows.findIndex((row) => {
+      places[row.section] = (places[row.section] ?? 0) + 1;
+      return `${row.section + 1}_${places[row.section]}` === wanted;
+    });
+  }, id);
+  const stepButton = async (row, up) => (await page.$(box(row))).evaluateHandle(
+    (input, next) => (next ? input.nextElementSibling : input.previousElementSibling), up);
+  const act = {
+    type: async (e) => { await byWrong(false); await tapAndType(await rowIndex(e.row), e.text); },
+    typeWrong: async (e) => { await byWrong(true); await tapAndType(await rowIndex(e.row), e.text); },
+    paste: async (e) => {
+      await byWrong(false);
+      const row = await rowIndex(e.row);
+      await page.tap(box(row));
+      await page.$eval(box(row), (input, pasted) => {
+        const data = new DataTransfer();
+        data.setData('text/plain', pasted);
+        input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      }, e.text);
+    },
+    up: async (e) => { await byWrong(false); await (await stepButton(await rowIndex(e.row), true)).tap(); },
+    down: async (e) => { await byWrong(false); await (await stepButton(await rowIndex(e.row), false)).tap(); },
+    restore: () => page.$eval('#restore', (button) => button.click()),
+    undo: () => page.$eval('#undo', (button) => button.click()),
+    redo: () => page.$eval('#redo', (button) => button.click()),
+    switch: (e) => choosePaper(e.paper),
+    restart: async () => { await page.reload(); await firstResult(page); },
+  };
   for (const c of cases) {
     test(c.name, async () => {
       await fresh(c.paper);
       const context = shared.browser.defaultBrowserContext();
       await context.overridePermissions(shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
                                                                        'clipboard-sanitized-write']);
-      const ids = await page.evaluate(() => {
-        const { papers, paperIndex } = window.cetPage;
-        const places = {};
-        return papers[paperIndex].rows.map((row) => `${row.section + 1}_${places[row.section] = (places[row.section] ?? 0) + 1}`);
-      });
       for (const event of c.events) {
-        const row = ids.indexOf(event.row);
-        assert.ok(row >= 0, event.row);
-        if (event.do === 'type' || event.do === 'typeWrong') {
-          const wanted = String(event.do === 'typeWrong');
-          if (await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')) !== wanted) {
-            await page.tap('#by-wrong');
-          }
-          await tapAndType(row, event.text);
-        } else {
-          assert.fail(`no such event: ${event.do}`);
-        }
+        assert.ok(act[event.do], `no such event: ${event.do}`);
+        await act[event.do](event);
       }
-      assert.deepEqual(await page.evaluate(() => window.cetPage.sheet.counts), c.expect.counts);
-      assert.deepEqual(await page.evaluate(() => ['total', 'range', 'verdict'].map((id) =>
-        document.getElementById(id).textContent)), [c.expect.total, c.expect.range, c.expect.verdict]);
-      assert.equal(await copiedText(), c.expect.copied);
+      const shown = await page.evaluate(() => {
+        const { papers, sheet } = window.cetPage;
+        const text = (id) => document.getElementById(id).textContent;
+        return { paper: papers[sheet.paper].id, counts: sheet.counts, total: text('total'), range: text('range'),
+                 verdict: text('verdict'), undo: document.getElementById('undo').title,
+                 redo: document.getElementById('redo').title };
+      });
+      for (const [field, expected] of Object.entries(c.expect)) {
+        if (field === 'copied') assert.equal(await copiedText(), expected);
+        else assert.deepEqual(shown[field], expected, field);
+      }
     });
   }
 });
@@ -369,7 +397,7 @@ test('the 2006 paper: the task chosen sets the row it counts', async () => {
   assert.equal(await hint(8), '最多 20 题');
 });
 
-test('a reload keeps each paper\'s entries and the paper shown', async () => {
+test('a reload keeps each paper\'s entries and the paper shown; the 2006 paper keeps none, as its window', async () => {
   await fresh('cet4');
   await typeCounts(['3', '4']);
   await choosePaper('cet6-2006');
@@ -378,7 +406,9 @@ test('a reload keeps each paper\'s entries and the paper shown', async () => {
   await page.reload();
   await firstResult(page);
   assert.equal(await page.$eval('#paper-cet6-2006', (input) => input.checked), true);
-  assert.equal(await value(8), '12');
+  // As its window: the 2006 paper opens at full marks under its first task.
+  assert.equal(await value(8), '10');
+  assert.equal(await page.$eval('select.task', (task) => task.value), '0');
   await choosePaper('cet4');
   assert.deepEqual([await value(0), await value(1)], ['3', '4']);
 });
