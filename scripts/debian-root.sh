@@ -78,8 +78,9 @@ debian_root_hand_host() {
     grep -E '^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?[a-z]+://[^[:space:]]+/debian(-security)?/?[[:space:]]' \
       /etc/apt/sources.list >"$dir/etc/apt/sources.list"
   fi
-  echo "The root's apt sources: $(grep -hoE '[a-z]+://[^[:space:]]+' "$dir"/etc/apt/sources.list \
-    "$dir"/etc/apt/sources.list.d/*.sources 2>/dev/null | sort -u | tr '\n' ' ')"
+  echo "The root's apt sources, the host's Debian ones: $(cat "$dir"/etc/apt/sources.list \
+    "$dir"/etc/apt/sources.list.d/*.sources 2>/dev/null | grep -E '^(URIs:|deb[[:space:]])' |
+    grep -oE '[a-z]+://[^[:space:]]+' | sort -u | paste -sd ' ')"
   local apt_proxy
   apt_proxy="$(apt-config dump | grep -iE '^Acquire::[a-z]+::Proxy' || true)"
   if [ -n "$apt_proxy" ]; then
@@ -98,11 +99,12 @@ debian_root_hand_host() {
       names+=("$(openssl x509 -in "$file" -noout -subject 2>/dev/null | sed 's/^subject=[[:space:]]*//' ||
                  basename "$file")")
     done
-    chroot "$dir" update-ca-certificates >/dev/null
+    # Where ca-certificates is not installed yet, its installation takes them.
+    [ ! -x "$dir/usr/sbin/update-ca-certificates" ] || chroot "$dir" update-ca-certificates >/dev/null
     # Node keeps its own list of authorities: npm is told of the system's.
     echo "cafile=/etc/ssl/certs/ca-certificates.crt" >>"$dir/root/.npmrc"
     echo "The host trusts ${#authorities[@]} certificate authorities of its own (/usr/local/share/ca-certificates:" \
-      "$(IFS=';'; echo "${names[*]}")); the root is handed them, and its npm told to use them."
+      "$(printf '%s; ' "${names[@]}" | sed 's/; $//')); the root is handed them, and its npm told to use them."
   else
     echo "The host trusts no certificate authority of its own: the root needs none."
   fi
