@@ -48,33 +48,11 @@ SheetView::~SheetView() = default;
 
 void SheetView::connectEvents() {
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
-    CountBoxEdit* box = controls_.countBoxes()[row];
     Spinner* spinner = controls_.spinners()[row];
-    box->setEntryRules(
-        {[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
-         [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
-    connect(box, &QLineEdit::textChanged, this, [this, row](const QString& text) {
-      if (showing_) return;
-      const std::u16string edited = text.toStdU16String();
-      showChanges(
-          pasting_ ? session_->countPasted(row, edited) : session_->countEdited(row, edited),
-          SheetChange{SheetChange::Kind::Edit, row});
-    });
-    watchPastes(box);
-    const auto up = [this, row] {
-      showChanges(session_->stepUp(row), SheetChange{SheetChange::Kind::Step, row});
-    };
-    const auto down = [this, row] {
-      showChanges(session_->stepDown(row), SheetChange{SheetChange::Kind::Step, row});
-    };
-    connect(spinner, &Spinner::upClicked, this, up);
-    connect(spinner, &Spinner::downClicked, this, down);
-    // Up and Down, and the wheel, over a box step its row as its arrows do.
-    connect(box, &CountBoxEdit::stepUpRequested, this, up);
-    connect(box, &CountBoxEdit::stepDownRequested, this, down);
-    connect(box, &CountBoxEdit::hintRequested, this,
-            [this, row](const QString& hint) { controls_.showHint(row, hint); });
-    if (CountBoxEdit* wrong = controls_.wrongCountBoxes()[row]) connectWrongCountBox(wrong, row);
+    connect(spinner, &Spinner::upClicked, this, [this, row] { step(row, true); });
+    connect(spinner, &Spinner::downClicked, this, [this, row] { step(row, false); });
+    connectEntryBox(controls_.countBoxes()[row], row, false);
+    if (CountBoxEdit* wrong = controls_.wrongCountBoxes()[row]) connectEntryBox(wrong, row, true);
   }
   if (TaskBox* taskBox = controls_.taskBox()) {
     // Typed text raises nothing; the sheet keeps it for the next row that reads it.
@@ -97,26 +75,34 @@ void SheetView::connectEvents() {
   connect(controls_.restoreButton(), &QAbstractButton::clicked, this, &SheetView::restoreRequested);
 }
 
-void SheetView::connectWrongCountBox(CountBoxEdit* wrong, std::size_t row) {
-  // The same rules as the count's, whose maximum bounds the wrong count too;
-  // a step up is one wrong more, so one right fewer.
-  wrong->setEntryRules(
-      {[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
-       [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
-  connect(wrong, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+void SheetView::step(std::size_t row, bool up) {
+  showChanges(up ? session_->stepUp(row) : session_->stepDown(row),
+              SheetChange{SheetChange::Kind::Step, row});
+}
+
+void SheetView::connectEntryBox(CountBoxEdit* box, std::size_t row, bool wrong) {
+  // A wrong count takes the count's rules, whose maximum bounds it too.
+  box->setEntryRules({[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
+                      [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
+  connect(box, &QLineEdit::textChanged, this, [this, row, wrong](const QString& text) {
     if (showing_) return;
     const std::u16string edited = text.toStdU16String();
-    showChanges(pasting_ ? session_->wrongPasted(row, edited) : session_->wrongEdited(row, edited),
-                SheetChange{SheetChange::Kind::WrongEdit, row});
+    if (wrong) {
+      showChanges(
+          pasting_ ? session_->wrongPasted(row, edited) : session_->wrongEdited(row, edited),
+          SheetChange{SheetChange::Kind::WrongEdit, row});
+    } else {
+      showChanges(
+          pasting_ ? session_->countPasted(row, edited) : session_->countEdited(row, edited),
+          SheetChange{SheetChange::Kind::Edit, row});
+    }
   });
-  watchPastes(wrong);
-  connect(wrong, &CountBoxEdit::stepUpRequested, this, [this, row] {
-    showChanges(session_->stepDown(row), SheetChange{SheetChange::Kind::Step, row});
-  });
-  connect(wrong, &CountBoxEdit::stepDownRequested, this, [this, row] {
-    showChanges(session_->stepUp(row), SheetChange{SheetChange::Kind::Step, row});
-  });
-  connect(wrong, &CountBoxEdit::hintRequested, this,
+  watchPastes(box);
+  // Up and Down, and the wheel, over a box step its row as its arrows do; on
+  // a wrong count, up is one wrong more, so one right fewer.
+  connect(box, &CountBoxEdit::stepUpRequested, this, [this, row, wrong] { step(row, !wrong); });
+  connect(box, &CountBoxEdit::stepDownRequested, this, [this, row, wrong] { step(row, wrong); });
+  connect(box, &CountBoxEdit::hintRequested, this,
           [this, row](const QString& hint) { controls_.showHint(row, hint); });
 }
 

@@ -68,7 +68,10 @@ class SheetView : public QWidget {
 
  private:
   void connectEvents();
-  void connectWrongCountBox(CountBoxEdit* wrong, std::size_t row);
+  // A row's count box, or the box of its wrong count.
+  void connectEntryBox(CountBoxEdit* box, std::size_t row, bool wrong);
+  // A step of the row's count, up or down, as its arrows make it.
+  void step(std::size_t row, bool up);
   // A box's change between these is a paste, a step of its own.
   void watchPastes(CountBoxEdit* box);
   // Writes what the sheet changed into the controls, and says what the user
