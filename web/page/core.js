@@ -6,10 +6,10 @@ export async function loadCore() {
   let module;
   try {
     module = await self.cetCore; // begun in the page's head
-  } catch {
-    // A host that serves the module as another type than application/wasm.
-    module = await WebAssembly.compile(await (await fetch('core.wasm')).arrayBuffer());
-  }
+  } catch { /* below */ }
+  // A host that serves the module as another type than application/wasm, or
+  // a head script that did not run.
+  module ??= await WebAssembly.compile(await (await fetch('core.wasm')).arrayBuffer());
   const imports = {};
   for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
     if (kind !== 'function') continue;

@@ -1,6 +1,7 @@
 // The page in Debian's chromium at a phone's size, with touch: taps and typed
 // digits as a candidate makes them.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { beforeEach, describe, test } from 'node:test';
 import { PHONE, SMALL_PHONE, firstResult, serverAndBrowser } from './support.mjs';
@@ -413,6 +414,42 @@ test('a reload keeps each paper\'s entries and the paper shown; the 2006 paper k
   assert.deepEqual([await value(0), await value(1)], ['3', '4']);
 });
 
+// The page states a policy that admits its own files and its core's
+// compilation only: it works under it, and nothing else runs.
+test('the page works under its own Content-Security-Policy, which admits nothing else', async () => {
+  await page?.close();
+  page = await shared.browser.newPage();
+  await page.setViewport(PHONE);
+  await page.evaluateOnNewDocument(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (event) =>
+      window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(shared.server.url);
+  await firstResult(page);
+  await tapAndType(0, '6');
+  await page.tap('#by-wrong');
+  await choosePaper('cet6-2006');
+  await page.evaluate(async () => {
+    const { drawReport } = await import('./picture.js');
+    drawReport(window.cetPage.sheet.report).toDataURL();
+  });
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
+  assert.deepEqual(errors, []);
+  assert.equal(await page.$eval('#total', (total) => total.textContent), '710');
+  // A script that is not the page's own is refused.
+  const ran = await page.evaluate(() => {
+    const injected = document.createElement('script');
+    injected.textContent = 'window.injected = true;';
+    document.head.append(injected);
+    return window.injected === true;
+  });
+  assert.equal(ran, false);
+  assert.equal((await page.evaluate(() => window.violations)).length, 1);
+});
+
 test('the picture of the result is drawn at the screen\'s pixel ratio', async () => {
   await fresh('cet6');
   const picture = await page.evaluate(async () => {
@@ -446,7 +483,8 @@ describe('every paper at 320 px and in both schemes', () => {
         document.documentElement.style.fontSize = '';
         return overflow;
       }), 0, 'at 200 % text');
-      await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+      // Run as the test's own script: the page's policy admits none but its own.
+      await page.evaluate(await readFile(require.resolve('axe-core/axe.min.js'), 'utf8'));
       for (const scheme of ['light', 'dark']) {
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
         const violations = await page.evaluate(async () =>
