@@ -389,6 +389,21 @@ describe('nothing moves under a finger', () => {
   });
 });
 
+// What each row says of itself, the number pad it asks for, and Enter.
+test('each row\'s line, its number pad and Enter to the next row', async () => {
+  await fresh('cet6');
+  const rowLine = (row) => page.$eval(`#meta-${row}`, (meta) => meta.textContent);
+  assert.equal(await rowLine(0), '满分 8 题');
+  assert.equal(await rowLine(7), '满分 15 分');
+  assert.deepEqual(await page.$$eval('.count', (boxes) => [...new Set(boxes.map((box) => box.inputMode))]), ['numeric']);
+  await tapAndType(0, '5');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'count-1');
+  await choosePaper('cet6-2006');
+  await page.select('select.task', '1');
+  assert.equal(await rowLine(8), '满分 20 题');
+});
+
 test('the 2006 paper: the task chosen sets the row it counts', async () => {
   await fresh('cet6-2006');
   await page.select('select.task', '1'); // 完形填空: 20 items at half a point
