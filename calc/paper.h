@@ -30,9 +30,9 @@ struct SectionScale {
 
   // A raw point's share of 710 in tenths, as the published weights give it:
   // each item is worth its points times the section's full score over its raw
-  // maximum (7.1 a raw point on every paper).
+  // maximum (7.1 a raw point on every paper). Full scores are whole tenths.
   constexpr int tenthsPerRawPoint() const {
-    return static_cast<int>(fullScore * 10 + 0.5) / static_cast<int>(rawMaximum);
+    return static_cast<int>(fullScore * 10) / static_cast<int>(rawMaximum);
   }
 };
 

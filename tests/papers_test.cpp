@@ -34,6 +34,8 @@ TEST_P(EveryPaper, RowsStandInSectionOrderAndAddUpToEachSectionsMaximum) {
     }
     EXPECT_EQ(raw, s.scale.rawMaximum) << testing::utf8(s.name);
     EXPECT_EQ(testing::utf8(s.printedRaw), std::to_string(static_cast<int>(s.scale.rawMaximum)));
+    // A raw point's weight on the 710 scale is a whole number of tenths.
+    EXPECT_EQ(s.scale.tenthsPerRawPoint() * s.scale.rawMaximum, s.scale.fullScore * 10);
   }
   // Every other form of the task's row fills the section the same way.
   for (const RowForm& form : paper.taskForms) {
