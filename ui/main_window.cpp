@@ -80,6 +80,8 @@ MainWindow::~MainWindow() {
   // Destroying the boxes moves the focus: the connection must not reach a
   // window that is already only a QWidget.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  // The table shows a sheet of the session, which goes before the children.
+  delete view_;
 }
 
 const Paper& MainWindow::paper() const { return view_->paper(); }

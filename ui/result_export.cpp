@@ -36,8 +36,7 @@ QString resultText(const SheetView& view) {
 QString savePicture(const SheetView& view, qreal pixelRatio, const QString& path) {
   // A sheet of its own drawn at the picture's scale, as the window would
   // draw it zoomed: sharp, not enlarged from the screen's pixels.
-  const ScoreSheet shown = view.sheet();
-  SheetView picture(shown, nullptr);
+  SheetView picture(view.sheet(), nullptr);
   picture.setFont(view.font());
   picture.setPalette(view.palette());
   picture.followScale(pixelRatio);
