@@ -22,6 +22,11 @@ constexpr bool isBlank(char16_t c) {
   return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\u3000' || c == u'\u00a0';
 }
 
+// A row's maximum with its unit: items, or the marks of a self-estimated row.
+std::u16string maximumWithUnit(CountLimit limit) {
+  return formatWholeNumber(limit.maximum) + (limit.selfEstimated ? u" 分" : u" 题");
+}
+
 }  // namespace
 
 char16_t filterCountKey(char16_t code) {
@@ -76,9 +81,9 @@ std::optional<std::int16_t> soleWholeNumber(std::u16string_view text) {
   return found;
 }
 
-std::u16string maximumHint(CountLimit limit) {
-  return u"最多 " + formatWholeNumber(limit.maximum) + (limit.selfEstimated ? u" 分" : u" 题");
-}
+std::u16string maximumHint(CountLimit limit) { return u"最多 " + maximumWithUnit(limit); }
+
+std::u16string fullMarksLine(CountLimit limit) { return u"满分 " + maximumWithUnit(limit); }
 
 std::int16_t clampCount(std::int16_t count, CountLimit limit) {
   if (count >= 1 && count <= limit.maximum) return count;

@@ -60,6 +60,9 @@ std::int16_t stepCountDown(CountLimit limit, std::int16_t count);
 // The hint by a box whose entry went past its row's maximum: "最多 8 题", or
 // "最多 15 分" on a self-estimated row; and by one given text with no count.
 std::u16string maximumHint(CountLimit limit);
+// What a row holds at full marks, as the page's row says it: "满分 8 题", or
+// "满分 15 分" on a self-estimated row.
+std::u16string fullMarksLine(CountLimit limit);
 inline constexpr std::u16string_view kPasteOneNumberHint = u"请粘贴一个数字";
 
 // What a row's label shows at full marks: "0", or "(自估分)".

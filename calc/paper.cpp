@@ -29,6 +29,11 @@ std::size_t Paper::placeInSection(std::size_t row) const {
   return place;
 }
 
+std::string Paper::rowId(std::size_t row) const {
+  return std::to_string(sectionIndex(rows[row].section) + 1) + '_' +
+         std::to_string(placeInSection(row));
+}
+
 std::optional<std::size_t> Paper::taskRow() const {
   if (taskForms.empty()) return std::nullopt;
   const auto found =

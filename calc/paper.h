@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace cet {
@@ -125,6 +126,7 @@ struct Paper {
   // Where a row stands in its section, from 1; with the section's place it
   // forms the row's id, "1_1".
   std::size_t placeInSection(std::size_t row) const;
+  std::string rowId(std::size_t row) const;
   // The row whose form the task box chooses; nothing without a task box.
   std::optional<std::size_t> taskRow() const;
   // Whether a row's wrong count may be typed instead of its count: on

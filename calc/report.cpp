@@ -54,7 +54,7 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
   report.total = wholeOrNone(result.total);
   report.verdict = verdictText(result);
   report.standing = standingOf(result);
-  report.spoken = u"总分 " + report.total;
+  report.spoken = std::u16string(kTotalName) + u" " + report.total;
   if (report.range && estimates && estimates->low != estimates->high) {
     report.spoken += u"，" + std::u16string(kRangeName) + u" " + rangeText(*estimates, u" 到 ");
   }
@@ -62,12 +62,13 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
   return report;
 }
 
+std::u16string scaleName() { return formatWholeNumber(kFullTotal) + u" 分制"; }
+
 std::u16string estimatesNote(const Paper& paper, char16_t decimalSeparator) {
   if (!paper.perItemEstimate || paper.sections.empty()) return {};
   std::u16string note =
-      std::u16string(kRangeName) +
-      u"给出两种估法：本计算器把各部分原始分分两段换算成 710 "
-      u"分制，网上的估分工具多按公布的各题分值计算（每个原始分 " +
+      std::u16string(kRangeName) + u"给出两种估法：本计算器把各部分原始分分两段换算成 " +
+      scaleName() + u"，网上的估分工具多按公布的各题分值计算（每个原始分 " +
       formatTenths(paper.sections.front().scale.tenthsPerRawPoint(), decimalSeparator) +
       u" 分）。考试本身怎样等值换算没有人公布";
   if (paper.verdictLine) {
@@ -87,7 +88,7 @@ std::u16string reportText(const Report& report) {
   for (const auto& figure : {report.combined, report.range}) {
     if (figure) text += std::u16string(figure->name) + u" " + figure->value + u"\n";
   }
-  text += u"总分 " + report.total;
+  text += std::u16string(kTotalName) + u" " + report.total;
   if (!report.verdict.empty()) text += u"（" + report.verdict + u"）";
   return text + u"\n";
 }

@@ -18,8 +18,12 @@ struct ReportRow {
   std::u16string counts;  // "对 8，错 0", or the self-estimated mark alone: "10"
 };
 
-// What the range of the estimates is called.
+// What the range of the estimates and the total are called.
 inline constexpr std::u16string_view kRangeName = u"估分区间";
+inline constexpr std::u16string_view kTotalName = u"总分";
+
+// The scale every total is on: "710 分制".
+std::u16string scaleName();
 
 struct ReportSection {
   std::u16string_view name;

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTest>
 #include <vector>
 
@@ -131,6 +132,12 @@ TEST_P(BothFaces, TheWindowShowsWhatThePageShows) {
   if (expect.contains(QLatin1String("copied"))) {
     QTest::keyClick(keys(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), expect["copied"].toString());
+  }
+  if (expect.contains(QLatin1String("kept"))) {
+    close();  // writes the settings file
+    const QSettings file(folder_.filePath(settingsFile()), QSettings::IniFormat);
+    EXPECT_EQ(file.value("entries").toString(),
+              expect["kept"].toVariant().toStringList().join(u'\n') + u'\n');
   }
 }
 

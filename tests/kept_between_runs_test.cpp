@@ -95,11 +95,23 @@ TEST_P(SettingsFile, IsCheckedAndTheWindowAlwaysOpens) {
 INSTANTIATE_TEST_SUITE_P(
     Contents, SettingsFile,
     ::testing::Values(
-        // As this version writes them: each count under its row's id; a row
-        // kept under no id stays at full marks.
-        FileCase{"Kept", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=3\ncet4\\2_3=4\n",
+        // As this version writes them: the entries as the one text the web
+        // page keeps too, checked as the calculation's tests check it.
+        FileCase{"Kept", "[General]\nformat=3\nentries=\"format 3\\npaper cet4\\ncet4 1_1 3\\n\"\n",
                  &cet4Paper2016(), "3", ""},
-        FileCase{"KeptCountNotANumber", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=x\n",
+        FileCase{"KeptCountNotANumber",
+                 "[General]\nformat=3\nentries=\"format 3\\npaper cet4\\ncet4 1_1 x\\n\"\n",
+                 &cet4Paper2016(), "7", "cannot be read"},
+        FileCase{"EntriesUnreadable", "[General]\nformat=3\nentries=paper cet4\n", &cet6Paper2016(),
+                 "8", "entries kept"},
+        FileCase{"EntriesNewer", "[General]\nformat=3\nentries=\"format 9\\npaper cet4\\n\"\n",
+                 &cet6Paper2016(), "8", "newer version"},
+        // As the version before wrote them: each count under its row's id; a
+        // row kept under no id stays at full marks.
+        FileCase{"KeptByRow",
+                 "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=3\ncet4\\2_3=4\n",
+                 &cet4Paper2016(), "3", ""},
+        FileCase{"KeptByRowNotANumber", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=x\n",
                  &cet4Paper2016(), "7", "cannot be read"},
         // As the earlier version wrote them, a list in row order: read once and
         // kept by row from then on; a list of other than the paper's rows is
@@ -190,7 +202,7 @@ TEST_F(Today, AnUnreadableFileIsKeptAsideAndEntriesAreRememberedAgain) {
   close();
   QFile file(folder_.filePath(settingsFile()));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().contains("cet6\\1_1=3")) << "the next run reads the file";
+  EXPECT_TRUE(file.readAll().contains("cet6 1_1 3")) << "the next run reads the file";
   Warnings::said().clear();
   openAsTheLauncherDoes();
   EXPECT_EQ(text(name::countBox(u"1_1")), "3");
@@ -220,14 +232,19 @@ TEST_F(Today, SettingsWarningsSpeakTheUsersLanguage) {
   EXPECT_TRUE(said.contains(u"保存的缩放比例无法读取")) << said.toStdString();
 }
 
+// A newer settings file, or newer entries in this version's file.
 TEST_F(Today, ANewerVersionsFileStillOpensAndIsNotOverwritten) {
-  writeFile("[General]\nformat=7\npaper=cet4\n");
-  openAsTheLauncherDoes();
-  type(u"1_1", "2");
-  close();
-  QFile file(folder_.filePath(settingsFile()));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), "[General]\nformat=7\npaper=cet4\n");
+  for (const QByteArray& newer :
+       {QByteArray("[General]\nformat=7\npaper=cet4\n"),
+        QByteArray("[General]\nentries=\"format 9\\npaper cet4\\n\"\nformat=3\n")}) {
+    writeFile(newer);
+    openAsTheLauncherDoes();
+    type(u"1_1", "2");
+    close();
+    QFile file(folder_.filePath(settingsFile()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), newer);
+  }
 }
 
 }  // namespace

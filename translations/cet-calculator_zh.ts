@@ -66,6 +66,10 @@ On Debian or Ubuntu, install the font the window is drawn in: sudo apt install f
         <translation>无法读取设置文件 %1，已重新开始</translation>
     </message>
     <message>
+        <source>the entries kept in %1 cannot be read; starting without them</source>
+        <translation>设置文件 %1 中保存的题数无法读取，本次不使用</translation>
+    </message>
+    <message>
         <source>the settings in %1 come from a newer version; starting without them</source>
         <translation>设置文件 %1 来自较新的版本，本次不使用</translation>
     </message>

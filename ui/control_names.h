@@ -25,9 +25,7 @@ inline constexpr const char* kVerdict = "lblVerdict";
 inline constexpr const char* kHint = "lblHint";
 
 inline QString rowId(const Paper& paper, std::size_t row) {
-  return QStringLiteral("%1_%2")
-      .arg(paper.sectionIndex(paper.rows[row].section) + 1)
-      .arg(paper.placeInSection(row));
+  return QString::fromStdString(paper.rowId(row));
 }
 inline QString countBox(const Paper& paper, std::size_t row) {
   return QStringLiteral("txt") + rowId(paper, row);

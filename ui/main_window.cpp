@@ -65,15 +65,9 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   createActions();
   // Typing in a box is one step until the focus leaves it.
   connect(qApp, &QApplication::focusChanged, this, [this] { session_.endTyping(); });
-  if (saved_) {
-    for (const Paper* each : allPapers()) {
-      if (const auto counts = saved_->counts(*each)) {
-        session_.enterKept(*each, session_.sheetOf(*each).state().task, *counts);
-      }
-    }
-  }
+  if (saved_) saved_->restore(session_);
+  session_.open(paper);
   showPaper(paper);
-  if (saved_) saved_->rememberPaper(paper);
 }
 
 MainWindow::~MainWindow() {
@@ -101,14 +95,13 @@ void MainWindow::createActions() {
 void MainWindow::setPaper(const Paper& paper) {
   if (!session_.switchTo(paper)) return;
   showPaper(paper);
-  if (saved_) saved_->rememberPaper(paper);
   changed();
 }
 
 void MainWindow::restoreFullMarks() { view_->restore(); }
 
 void MainWindow::changed() {
-  keepCounts();
+  keepEntries();
   actions_->showSteps(session_.history());
 }
 
@@ -123,7 +116,6 @@ void MainWindow::redoStep() {
 void MainWindow::apply(const Session::Applied& applied) {
   if (applied.paperChanged) {
     showPaper(session_.paper());
-    if (saved_) saved_->rememberPaper(session_.paper());
   } else {
     view_->refresh(applied.changes);
   }
@@ -165,11 +157,11 @@ void MainWindow::showPaper(const Paper& paper) {
     old->setParent(nullptr);
     old->deleteLater();
   }
-  keepCounts();
+  keepEntries();
 }
 
-void MainWindow::keepCounts() {
-  if (saved_) saved_->rememberCounts(paper(), session_.sheet().state());
+void MainWindow::keepEntries() {
+  if (saved_) saved_->keep(session_);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) { actions_->popUp(event->globalPos()); }

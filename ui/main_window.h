@@ -64,7 +64,7 @@ class MainWindow : public QWidget {
   void showPaper(const Paper& paper);
   // After every change of what is shown: kept, and the steps' names anew.
   void changed();
-  void keepCounts();
+  void keepEntries();
   void showHelp();
   void showAbout();
   void createActions();

@@ -8,9 +8,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc/kept_entries.h"
 #include "calc/number_text.h"
 #include "calc/papers.h"
-#include "calc/sheet_state.h"
+#include "calc/session.h"
 #include "program.h"
 #include "ui/control_names.h"
 #include "ui/zoom.h"
@@ -20,12 +21,17 @@ namespace {
 
 // The layout of the settings this version writes; a newer one is not read.
 // Format 1 kept a paper's counts as one list in row order, which a row added
-// to the paper would have shifted; format 2 keeps each under its row's id.
-constexpr int kFormat = 2;
+// to the paper would have shifted; format 2 kept each under its row's id;
+// format 3 keeps the paper and the counts as one text, the web page's too.
+constexpr int kFormat = 3;
 constexpr int kFormatByPosition = 1;
+constexpr int kFormatByRow = 2;
 const char* const kFormatKey = "format";
-const char* const kPaperKey = "paper";
+const char* const kEntriesKey = "entries";
 const char* const kZoomKey = "zoom";
+// What formats 1 and 2 kept the paper and the counts under.
+const char* const kPaperKey = "paper";
+const char* const kCountsGroup = "counts";
 
 // A warning on standard error, in the user's language where the program has
 // it (the Chinese of translations/): "cet-calculator: ..." and one line.
@@ -40,8 +46,21 @@ QString latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What a paper's kept counts could not be, in the words of both formats.
+void warnCounts(KeptProblem::Kind kind, std::string_view paper) {
+  if (kind == KeptProblem::Kind::UnreadableCounts) {
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "counts kept for %1 cannot be read; those rows open at full marks"),
+         latin1(paper));
+  } else {
+    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                           "counts kept for %1 lie outside their rows; they are brought within"),
+         latin1(paper));
+  }
+}
+
 QString countsKey(const Paper& paper) {
-  return QStringLiteral("counts/") + QString::fromLatin1(paper.id);
+  return QString::fromLatin1(kCountsGroup) + QLatin1Char('/') + QString::fromLatin1(paper.id);
 }
 
 QString countKey(const Paper& paper, std::size_t row) {
@@ -74,8 +93,10 @@ SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::mov
     warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
                            "the settings in %1 come from a newer version; starting without them"),
          settings_->fileName());
-  } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() < kFormat) {
-    keepCountsByRow();
+  } else {
+    const int format = settings_->value(kFormatKey, kFormatByPosition).toInt();
+    if (format < kFormatByRow) keepCountsByRow();
+    if (format < kFormat) keepEntriesAsText();
   }
 }
 
@@ -99,6 +120,27 @@ void SavedState::keepCountsByRow() {
       settings_->setValue(countKey(*paper, row), kept[static_cast<qsizetype>(row)].trimmed());
     }
   }
+}
+
+void SavedState::keepEntriesAsText() {
+  Session session(firstRunPaper());
+  for (const Paper* paper : allPapers()) {
+    if (const auto counts = countsByRow(*paper)) {
+      session.enterKept(*paper, session.sheetOf(*paper).state().task, *counts);
+    }
+  }
+  if (settings_->contains(kPaperKey)) {
+    const QString id = settings_->value(kPaperKey).toString();
+    if (const Paper* paper = paperById(id.toStdString())) {
+      session.open(*paper);
+    } else {
+      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"), id,
+           latin1(firstRunPaper().id));
+    }
+  }
+  settings_->remove(kPaperKey);
+  settings_->remove(kCountsGroup);
+  settings_->setValue(kEntriesKey, QString::fromStdU16String(keptText(session)));
   settings_->setValue(kFormatKey, kFormat);
 }
 
@@ -114,25 +156,55 @@ bool SavedState::readable() const {
   return settings_->value(kFormatKey, kFormatByPosition).toInt() <= kFormat;
 }
 
+std::u16string SavedState::entries() const {
+  return settings_->value(kEntriesKey).toString().toStdU16String();
+}
+
 const Paper& SavedState::paperUsedLast() const {
-  if (!readable() || !settings_->contains(kPaperKey)) return firstRunPaper();
-  const QString id = settings_->value(kPaperKey).toString();
-  if (const Paper* paper = paperById(id.toStdString())) return *paper;
-  warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"), id,
-       latin1(firstRunPaper().id));
-  return firstRunPaper();
+  if (!readable()) return firstRunPaper();
+  // Read once more when the window opens, which says what cannot be used.
+  Session session(firstRunPaper());
+  restoreKept(session, entries());
+  return session.paper();
 }
 
-void SavedState::rememberPaper(const Paper& paper) {
-  if (!readable()) return;  // never overwrite what a newer version wrote
+void SavedState::restore(Session& session) {
+  if (!readable()) return;
+  const KeptRead read = restoreKept(session, entries());
+  entriesNewer_ = read.newer;
+  for (const KeptProblem& problem : read.problems) {
+    switch (problem.kind) {
+      case KeptProblem::Kind::Unreadable:
+        warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                               "the entries kept in %1 cannot be read; starting without them"),
+             settings_->fileName());
+        break;
+      case KeptProblem::Kind::Newer:
+        warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                               "the settings in %1 come from a newer version; starting without "
+                               "them"),
+             settings_->fileName());
+        break;
+      case KeptProblem::Kind::UnknownPaper:
+        warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"),
+             latin1(problem.paper), latin1(firstRunPaper().id));
+        break;
+      case KeptProblem::Kind::UnreadableCounts:
+      case KeptProblem::Kind::CountsOutside:
+        warnCounts(problem.kind, problem.paper);
+        break;
+    }
+  }
+}
+
+void SavedState::keep(const Session& session) {
+  if (!readable() || entriesNewer_) return;  // never overwrite what a newer version wrote
   settings_->setValue(kFormatKey, kFormat);
-  settings_->setValue(kPaperKey, QString::fromLatin1(paper.id));
+  settings_->setValue(kEntriesKey, QString::fromStdU16String(keptText(session)));
 }
 
-bool SavedState::keepsCounts(const Paper& paper) { return paper.keepsEntries; }
-
-std::optional<std::vector<std::u16string>> SavedState::counts(const Paper& paper) const {
-  if (!keepsCounts(paper) || !readable()) return {};
+std::optional<std::vector<std::u16string>> SavedState::countsByRow(const Paper& paper) const {
+  if (!paper.keepsEntries) return {};
   // A row kept under no id (one the paper gained since) stays at full marks.
   std::vector<std::u16string> counts;
   bool any = false, unreadable = false, outside = false;
@@ -150,26 +222,10 @@ std::optional<std::vector<std::u16string>> SavedState::counts(const Paper& paper
     outside = outside || *count < 0 || *count > maximum;
     counts.back() = formatWholeNumber(*count);
   }
-  if (unreadable) {
-    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
-                           "counts kept for %1 cannot be read; those rows open at full marks"),
-         latin1(paper.id));
-  }
-  if (outside) {
-    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
-                           "counts kept for %1 lie outside their rows; they are brought within"),
-         latin1(paper.id));
-  }
+  if (unreadable) warnCounts(KeptProblem::Kind::UnreadableCounts, paper.id);
+  if (outside) warnCounts(KeptProblem::Kind::CountsOutside, paper.id);
   if (!any) return {};
   return counts;
-}
-
-void SavedState::rememberCounts(const Paper& paper, const SheetState& state) {
-  if (!keepsCounts(paper) || !readable()) return;
-  settings_->setValue(kFormatKey, kFormat);
-  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
-    settings_->setValue(countKey(paper, row), QString::fromStdU16String(state.counts[row]));
-  }
 }
 
 std::optional<double> SavedState::zoom() const {

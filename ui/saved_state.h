@@ -1,12 +1,11 @@
 // What the calculator remembers between runs, in the user's settings
 // (QSettings for the organisation "Orlenta" and the application
 // "cet-calculator": ~/.config/Orlenta/cet-calculator.conf on Linux, the
-// registry under HKEY_CURRENT_USER\Software\Orlenta on Windows): the paper
-// used last with the window's zoom, and the counts entered on every paper but
-// the original window, each under its row's id ("counts/cet6/1_1"), so that a
-// row added to a paper leaves the others' counts where they were. Counts
-// kept by an earlier version as one list in row order are moved to their
-// rows when first read.
+// registry under HKEY_CURRENT_USER\Software\Orlenta on Windows): the window's
+// zoom, and under "entries" the paper used last with the counts entered on
+// every paper but the original window, as the text the web page keeps too
+// (calc/kept_entries). Counts kept by earlier versions, a list in row order
+// and then a setting per row, are moved into that text when first read.
 //
 // Whatever is read is checked: a file Qt cannot read is kept beside as
 // "<file>.unreadable" and the settings start afresh; one written by a newer
@@ -24,7 +23,7 @@
 
 namespace cet {
 struct Paper;
-struct SheetState;
+class Session;
 }  // namespace cet
 
 namespace cet::ui {
@@ -36,13 +35,11 @@ class SavedState {
   static std::unique_ptr<SavedState> forUser();
 
   const Paper& paperUsedLast() const;
-  void rememberPaper(const Paper& paper);
 
-  // The counts last entered on a paper, one for each row; nothing where none
-  // are kept or they cannot be read.
-  std::optional<std::vector<std::u16string>> counts(const Paper& paper) const;
-  void rememberCounts(const Paper& paper, const SheetState& state);
-  static bool keepsCounts(const Paper& paper);
+  // Puts back the entries of the last run into a session as the window opens
+  // (saying what could not be read), and keeps the session's for the next.
+  void restore(Session& session);
+  void keep(const Session& session);
 
   // The zoom the window was last shown at, within the zoom's range.
   std::optional<double> zoom() const;
@@ -50,11 +47,16 @@ class SavedState {
 
  private:
   bool readable() const;
-  // Moves counts kept by position, as an earlier version wrote them, to
-  // their rows' ids.
+  std::u16string entries() const;
+  // Moves counts kept by earlier versions: a list in row order to a setting
+  // per row, and those into the text of the entries.
   void keepCountsByRow();
+  void keepEntriesAsText();
+  // The counts a setting per row held for a paper; nothing where none are.
+  std::optional<std::vector<std::u16string>> countsByRow(const Paper& paper) const;
 
   std::unique_ptr<QSettings> settings_;
+  bool entriesNewer_ = false;  // written by a newer version: kept as they are
 };
 
 }  // namespace cet::ui

@@ -1,0 +1,113 @@
+// What is kept from one visit to the next, as the one text both faces store:
+// written from a session, read back into a fresh one, and checked as read.
+#include <gtest/gtest.h>
+
+#include "calc/kept_entries.h"
+#include "calc/papers.h"
+#include "calc/session.h"
+#include "tests/test_support.h"
+
+namespace cet {
+namespace {
+
+using testing::rowById;
+using Kind = KeptProblem::Kind;
+
+std::u16string countOf(const Session& session, const Paper& paper, const char* row) {
+  return session.sheetOf(paper).state().counts[rowById(paper, row)];
+}
+
+TEST(KeptEntries, ARestartShowsThePaperAndEveryKeptCountAsLeft) {
+  Session before(cet6Paper2016());
+  before.countEdited(rowById(cet6Paper2016(), "1_3"), u"7");
+  before.switchTo(cet4Paper2016());
+  before.wrongEdited(rowById(cet4Paper2016(), "2_2"), u"4");
+  before.switchTo(cet6Paper2006());
+  before.countEdited(0, u"3");  // the original window keeps nothing
+  const std::u16string text = keptText(before);
+  EXPECT_TRUE(text.starts_with(u"format 3\npaper cet6-2006\ncet6 1_1 8\n")) << testing::utf8(text);
+  EXPECT_EQ(text.find(u"cet6-2006 1_1"), std::u16string::npos);
+
+  Session after(cet6Paper2016());
+  const KeptRead read = restoreKept(after, text);
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_EQ(&after.paper(), &cet6Paper2006());
+  EXPECT_EQ(countOf(after, cet6Paper2006(), "1_1"), u"8");
+  EXPECT_EQ(countOf(after, cet6Paper2016(), "1_3"), u"7");
+  EXPECT_EQ(countOf(after, cet4Paper2016(), "2_2"), u"6");
+  EXPECT_EQ(after.sheetOf(cet4Paper2016()).state().total,
+            before.sheetOf(cet4Paper2016()).state().total);
+  EXPECT_FALSE(after.history().canUndo()) << "putting back is no step";
+  EXPECT_EQ(keptText(after), text);
+}
+
+struct TextCase {
+  const char* name;
+  const char16_t* text;
+  const Paper* shows;
+  const char16_t* listening;  // row 1_1 of cet4
+  std::vector<KeptProblem> problems;
+  bool newer = false;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(KeptText, IsCheckedAndKeepsWhatCanBeUsed) {
+  const TextCase& c = GetParam();
+  Session session(cet6Paper2016());
+  const KeptRead read = restoreKept(session, c.text);
+  EXPECT_EQ(&session.paper(), c.shows);
+  EXPECT_EQ(countOf(session, cet4Paper2016(), "1_1"), c.listening);
+  ASSERT_EQ(read.problems.size(), c.problems.size());
+  for (std::size_t i = 0; i < c.problems.size(); ++i) {
+    EXPECT_EQ(read.problems[i].kind, c.problems[i].kind) << i;
+    EXPECT_EQ(read.problems[i].paper, c.problems[i].paper) << i;
+  }
+  EXPECT_EQ(read.newer, c.newer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, KeptText,
+    ::testing::Values(
+        TextCase{"Nothing", u"", &cet6Paper2016(), u"7", {}},
+        TextCase{
+            "Kept", u"format 3\npaper cet4\ncet4 1_1 3\ncet4 2_3 4\n", &cet4Paper2016(), u"3", {}},
+        // As a Windows editor may leave it; a row the paper lacks is dropped.
+        TextCase{"LinesEndingInCrAndAnUnknownRow",
+                 u"format 3\r\npaper cet4\r\ncet4 1_1 2\r\ncet4 9_9 1\r\n",
+                 &cet4Paper2016(),
+                 u"2",
+                 {}},
+        // One row unreadable: the others are kept, that one stays at full marks.
+        TextCase{"ACountNotANumber",
+                 u"format 3\npaper cet4\ncet4 1_1 x\ncet4 2_3 4\n",
+                 &cet4Paper2016(),
+                 u"7",
+                 {{Kind::UnreadableCounts, "cet4"}}},
+        TextCase{"ACountPastItsRow",
+                 u"format 3\npaper cet4\ncet4 1_1 99\n",
+                 &cet4Paper2016(),
+                 u"7",
+                 {{Kind::CountsOutside, "cet4"}}},
+        TextCase{"UnknownPapers",
+                 u"format 3\npaper cet5\ncet5 1_1 3\ncet4 1_1 5\n",
+                 &cet6Paper2016(),
+                 u"5",
+                 {{Kind::UnknownPaper, "cet5"}}},
+        TextCase{"NotAKeptText",
+                 u"{\"paper\":\"cet4\"}",
+                 &cet6Paper2016(),
+                 u"7",
+                 {{Kind::Unreadable, ""}}},
+        TextCase{"ANewerFormat",
+                 u"format 4\npaper cet4\ncet4 1_1 3\n",
+                 &cet6Paper2016(),
+                 u"7",
+                 {{Kind::Newer, ""}},
+                 true}),
+    testing::CaseName());
+
+}  // namespace
+}  // namespace cet
