@@ -2,20 +2,16 @@
 // calculator's session (calc/session), as the window drives it. Text goes in as
 // UTF-8 through the input buffer; every answer is UTF-8 JSON in the output
 // buffer (see web/README.md for the calls and the JSON).
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "calc/count_rules.h"
+#include "calc/kept_entries.h"
 #include "calc/papers.h"
-#include "calc/report.h"
-#include "calc/result.h"
-#include "calc/score_sheet.h"
 #include "calc/session.h"
-#include "calc/sheet_history.h"
+#include "web/core/answers.h"
 #include "web/core/json.h"
 
 #define CET_EXPORT(name) extern "C" __attribute__((export_name(#name)))
@@ -23,8 +19,6 @@
 namespace {
 
 using namespace cet;
-
-// ---- The sheets -------------------------------------------------------------
 
 struct Calculator {
   Session session{*allPapers().front()};
@@ -46,114 +40,11 @@ std::u16string inputText(std::size_t length) {
 
 bool validRow(std::size_t row) { return row < calculator().sheet().paper().rows.size(); }
 
-std::size_t paperIndex(const Paper& paper) {
-  const auto papers = allPapers();
-  std::size_t index = 0;
-  while (index < papers.size() && papers[index] != &paper) ++index;
-  return index;
-}
-
-std::string_view outcomeName(Entry::Outcome outcome) {
-  switch (outcome) {
-    case Entry::Outcome::Free:
-      return "free";
-    case Entry::Outcome::Taken:
-      return "taken";
-    case Entry::Outcome::Clamped:
-      return "clamped";
-    case Entry::Outcome::Refused:
-      return "refused";
-    case Entry::Outcome::NotANumber:
-      return "notANumber";
-  }
-  return "";
-}
-
-std::string_view standingName(Standing standing) {
-  switch (standing) {
-    case Standing::NoLine:
-      return "none";
-    case Standing::Reached:
-      return "reached";
-    case Standing::Uncertain:
-      return "uncertain";
-    case Standing::Short:
-      return "short";
-  }
-  return "";
-}
-
-// The shown sheet: its texts, each row's limit under the task in force, the
-// report and its copied text, what undo and redo would do, and the entry
-// just made, if any.
+// The shown sheet, with the entry just made in `row`, if any.
 const char* answer(const Entry* entry = nullptr, std::size_t row = 0) {
   Calculator& c = calculator();
-  const ScoreSheet& sheet = c.sheet();
-  const SheetState& state = sheet.state();
-  Json& j = c.json;
-  j.clear();
-  j.open('{').key("paper").number(static_cast<double>(paperIndex(sheet.paper())));
-  j.key("task").string(state.task);
-  j.key("taskForm");
-  if (const auto form = sheet.taskForm()) {
-    j.number(static_cast<double>(*form));
-  } else {
-    j.null();
-  }
-  j.key("counts").open('[');
-  for (const auto& count : state.counts) j.string(count);
-  j.close(']').key("wrong").open('[');
-  for (const auto& wrong : state.wrongCounts) j.string(wrong);
-  j.close(']').key("maxima").open('[');
-  for (std::size_t r = 0; r < state.counts.size(); ++r) {
-    if (const auto limit = sheet.limitFor(r)) {
-      j.number(limit->maximum);
-    } else {
-      j.null();
-    }
-  }
-  j.close(']').key("scores").open('[');
-  for (const auto& score : state.sectionScores) j.string(score);
-  j.close(']').key("total").string(state.total);
-
-  const Report report = reportOf(resultOf(sheet), sheet.decimalSeparator());
-  j.key("report").open('{').key("heading").string(report.heading);
-  j.key("sections").open('[');
-  for (const ReportSection& section : report.sections) {
-    j.open('{').key("name").string(section.name).key("score").string(section.score);
-    j.key("rows").open('[');
-    for (const ReportRow& shownRow : section.rows) {
-      j.open('{').key("title").string(shownRow.title).key("counts").string(shownRow.counts);
-      j.close('}');
-    }
-    j.close(']').close('}');
-  }
-  j.close(']');
-  for (const auto& [key, figure] :
-       {std::pair{"combined", &report.combined}, std::pair{"range", &report.range}}) {
-    j.key(key);
-    if (*figure) {
-      j.open('{').key("name").string((*figure)->name).key("value").string((*figure)->value);
-      j.key("caption").string((*figure)->caption()).close('}');
-    } else {
-      j.null();
-    }
-  }
-  j.key("total").string(report.total).key("verdict").string(report.verdict);
-  j.key("standing").string(standingName(report.standing));
-  j.key("spoken").string(report.spoken).close('}');
-  j.key("text").string(reportText(report));
-
-  const SheetHistory& history = c.session.history();
-  j.key("canUndo").boolean(history.canUndo()).key("undo").string(history.undoCaption());
-  j.key("canRedo").boolean(history.canRedo()).key("redo").string(history.redoCaption());
-  if (entry) {
-    j.key("entry").open('{').key("row").number(static_cast<double>(row));
-    j.key("outcome").string(outcomeName(entry->outcome)).key("hint").string(entry->hint);
-    j.close('}');
-  }
-  j.close('}');
-  return j.text().c_str();
+  writeSheet(c.json, c.session, entry, row);
+  return c.json.text().c_str();
 }
 
 // A count, or a wrong count, entered through the rules: typed text or a paste.
@@ -205,47 +96,11 @@ CET_EXPORT(cet_output_length) std::size_t cetOutputLength() {
   return calculator().json.text().size();
 }
 
-// Every paper as the page lays it out.
+// Every paper as the page lays it out, with what the total and its scale
+// are called.
 CET_EXPORT(cet_papers) const char* cetPapers() {
-  Json& j = calculator().json;
-  j.clear();
-  j.open('[');
-  for (const Paper* paper : allPapers()) {
-    j.open('{').key("id").string(paper->id).key("name").string(paper->menuName);
-    j.key("shortName").string(paper->shortName).key("title").string(paper->title);
-    j.key("sections").open('[');
-    for (const PaperSection& section : paper->sections) {
-      j.open('{').key("name").string(section.name).key("rawMaximum").string(section.printedRaw);
-      j.close('}');
-    }
-    j.close(']').key("rows").open('[');
-    for (std::size_t row = 0; row < paper->rows.size(); ++row) {
-      const PaperRow& paperRow = paper->rows[row];
-      j.open('{').key("section").number(static_cast<double>(paper->sectionIndex(paperRow.section)));
-      j.key("type").string(paperRow.form.questionType).key("title").string(paperRow.spokenTitle());
-      j.key("maximum").number(paperRow.form.rule.maximum);
-      j.key("points").number(paperRow.form.rule.pointsPerItem);
-      j.key("selfEstimated").boolean(paperRow.selfEstimated);
-      j.key("takesWrongCount").boolean(paper->takesWrongCount(row));
-      j.key("followsTask").boolean(paperRow.followsTask).close('}');
-    }
-    j.close(']').key("tasks").open('[');
-    for (const RowForm& form : paper->taskForms) {
-      j.open('{').key("type").string(form.questionType).key("maximum").number(form.rule.maximum);
-      j.key("points").number(form.rule.pointsPerItem).close('}');
-    }
-    j.close(']').key("verdictLine");
-    if (paper->verdictLine) {
-      j.number(*paper->verdictLine);
-    } else {
-      j.null();
-    }
-    j.key("selfEstimatedText").string(kSelfEstimatedText);
-    j.key("keepsEntries").boolean(paper->keepsEntries);
-    j.key("estimatesNote").string(estimatesNote(*paper, u'.')).close('}');
-  }
-  j.close(']');
-  return j.text().c_str();
+  writePapers(calculator().json);
+  return calculator().json.text().c_str();
 }
 
 // Shows a paper's sheet, as it was when last shown; a step of the history
@@ -339,4 +194,31 @@ CET_EXPORT(cet_enter_kept) const char* cetEnterKept(std::size_t length) {
   Session& session = calculator().session;
   session.enterKept(session.paper(), lines.front(), {lines.begin() + 1, lines.end()});
   return answer();
+}
+
+// Puts back the kept text in the input (calc/kept_entries) and shows the
+// paper shown last; answers what could not be used, and whether the text is
+// a newer version's, which the page then leaves as it is.
+CET_EXPORT(cet_restore_kept) const char* cetRestoreKept(std::size_t length) {
+  Calculator& c = calculator();
+  const KeptRead read = restoreKept(c.session, inputText(length));
+  static constexpr std::string_view kKinds[] = {"unreadable", "newer", "unknownPaper",
+                                                "unreadableCounts", "countsOutside"};
+  Json& j = c.json;
+  j.clear();
+  j.open('{').key("newer").boolean(read.newer).key("problems").open('[');
+  for (const KeptProblem& problem : read.problems) {
+    j.open('{').key("kind").string(kKinds[static_cast<std::size_t>(problem.kind)]);
+    j.key("paper").string(problem.paper).close('}');
+  }
+  j.close(']').close('}');
+  return j.text().c_str();
+}
+
+// What the session keeps for the next visit, as a JSON string.
+CET_EXPORT(cet_kept) const char* cetKept() {
+  Json& j = calculator().json;
+  j.clear();
+  j.string(keptText(calculator().session));
+  return j.text().c_str();
 }

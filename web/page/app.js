@@ -1,181 +1,129 @@
 // The page: the calculator's own core (core.wasm, built from calc/) holds the
 // papers, the sheets, the rules and the report; this file only shows what the
-// core answers and passes it what the candidate does.
+// core answers and passes it what the candidate does. The page arrives with
+// its default paper's sheet already written by the build (render.js): the
+// script takes that over and writes a sheet again only on a switch.
 
 import { loadCore } from './core.js';
 import { $, clearToast, element, toast } from './dom.js';
-import { keep, keepMode, loadKept } from './kept.js';
+import { keep, keepMode, keptMode, restoreKept } from './kept.js';
 import { drawReport } from './picture.js';
+import { barView, rowView, sheetHtml } from './render.js';
 
 const HINT_MS = 2000;
 
-// ---- The page ---------------------------------------------------------------
-
 class Page {
-  constructor(core, papers) {
+  constructor(core) {
     this.core = core;
-    this.papers = papers;
-    this.rows = []; // the shown paper's row controls
+    this.papers = core.papers;
     this.hintTimers = new Map();
   }
 
   start() {
-    const kept = loadKept();
-    this.byWrong = kept.byWrong === true;
-    let first = 0;
-    this.papers.forEach((paper, index) => {
-      const sheet = kept.sheets[paper.id];
-      if (sheet && Array.isArray(sheet.counts)) {
-        this.core.open(index, false);
-        this.core.enterKept(String(sheet.task ?? ''), sheet.counts.map(String));
+    restoreKept(this.core);
+    this.byWrong = keptMode();
+    const sheet = this.core.sheet();
+    // The written sheet is the default paper's as it first shows: kept
+    // entries and the mode change its figures in place; another paper is
+    // written anew.
+    this.show(sheet);
+    this.listen($('sheet'));
+  }
+
+  // Every control of the sheet answers through the sheet itself, so that a
+  // sheet written anew needs nothing wired again.
+  listen(main) {
+    const rowOf = (target) => Number(target.dataset.row);
+    const isBox = (target) => target.classList?.contains('count');
+    $('papers').addEventListener('change', (event) =>
+      this.show(this.core.open(Number(event.target.value), true)));
+    main.addEventListener('click', (event) => {
+      const button = event.target.closest('button');
+      if (!button) return;
+      if (button.dataset.up !== undefined) {
+        // − and + change what the box shows: on a wrong count, + is a count fewer.
+        const row = rowOf(button);
+        this.show(this.core.step(row, (button.dataset.up === 'true') !== this.takesWrong(row)));
+      } else {
+        this.actions[button.id]?.();
       }
-      if (paper.id === kept.paper) first = index;
     });
-    this.buildPaperSwitch();
-    const sheet = this.core.open(first, false);
-    this.show(sheet, true);
-    document.addEventListener('keydown', (event) => this.shortcut(event));
-  }
-
-  buildPaperSwitch() {
-    const group = $('papers');
-    this.papers.forEach((paper, index) => {
-      const input = element('input', { type: 'radio', name: 'paper', id: `paper-${paper.id}`,
-                                        value: String(index), class: 'sr-only' });
-      input.addEventListener('change', () => this.show(this.core.open(index, true), true));
-      const label = element('label', { for: input.id, title: paper.name }, paper.shortName);
-      group.append(input, label);
+    main.addEventListener('change', (event) => {
+      if (event.target.classList.contains('task')) this.show(this.core.pickTask(Number(event.target.value)));
     });
-  }
-
-  // Builds the shown paper's cards: one per section, a row per item type.
-  build(sheet) {
-    const paper = this.papers[sheet.paper];
-    this.paperIndex = sheet.paper;
-    const main = $('sheet');
-    main.replaceChildren();
-    main.append(element('h2', { class: 'paper-name' }, paper.name));
-    if (paper.rows.some((row) => row.takesWrongCount)) main.append(this.buildModeSwitch());
-    this.rows = [];
-    this.sectionScores = [];
-    paper.sections.forEach((section, index) => {
-      const heading = element('h3', { id: `section-${index}` }, section.name);
-      const score = element('output', { class: 'score', 'aria-label': `${section.name}得分` });
-      this.sectionScores.push(score);
-      const card = element('section', { class: 'card', 'aria-labelledby': heading.id },
-                           element('div', { class: 'card-head' }, heading, score));
-      paper.rows.forEach((row, rowIndex) => {
-        if (row.section === index) card.append(this.buildRow(paper, row, rowIndex));
-      });
-      main.append(card);
-    });
-    main.append(this.buildActions());
-    main.setAttribute('aria-busy', 'false');
-  }
-
-  // Whether the counted rows' boxes take the wrong counts, as candidates
-  // count them after checking their answers; every such row follows it.
-  buildModeSwitch() {
-    const button = element('button', { type: 'button', id: 'by-wrong', class: 'mode',
-                                       'aria-pressed': String(this.byWrong) }, '按错题数输入');
-    button.addEventListener('click', () => {
-      this.byWrong = !this.byWrong;
-      button.setAttribute('aria-pressed', String(this.byWrong));
-      keepMode(this.byWrong);
-      this.show(this.sheet);
-    });
-    return button;
-  }
-
-  // Whether the row's box holds its wrong count now.
-  takesWrong(row) { return this.byWrong && this.rows[row].takesWrongCount; }
-
-  buildRow(paper, row, index) {
-    const id = `count-${index}`;
-    const title = element('span', { class: 'title' }, row.title);
-    const meta = element('span', { id: `meta-${index}` });
-    const wrong = element('span', { class: 'wrong', id: `wrong-${index}` });
-    const label = element('label', { for: id, class: 'row-label' }, title,
-                          element('span', { class: 'meta' }, meta, wrong));
-    const box = element('input', {
-      id, type: 'text', inputMode: 'numeric', autocomplete: 'off', enterKeyHint: 'next',
-      spellcheck: false, class: 'count', 'aria-describedby': `meta-${index} wrong-${index}`,
-    });
-    box.setAttribute('pattern', '[0-9]*');
-    const minus = element('button', { type: 'button', class: 'step', 'aria-label': `${row.title} 减一` }, '−');
-    const plus = element('button', { type: 'button', class: 'step', 'aria-label': `${row.title} 加一` }, '+');
-    const hint = element('span', { class: 'hint', role: 'status' });
-    const parts = [label];
-    let task = null;
-    if (row.followsTask && paper.tasks.length) {
-      task = element('select', { class: 'task', 'aria-label': `${row.title}题型` },
-                     ...paper.tasks.map((form, at) => element('option', { value: String(at) }, form.type)));
-      task.addEventListener('change', () => this.show(this.core.pickTask(Number(task.value))));
-      label.replaceChildren(label.lastChild);
-      label.classList.add('sr-title');
-      parts.unshift(task);
-    }
-    const line = element('div', { class: 'row' }, ...parts,
-                         element('div', { class: 'stepper' }, minus, box, plus), hint);
-    this.rows.push({ box, wrong, hint, meta, task, selfEstimated: row.selfEstimated, title: row.title,
-                     takesWrongCount: row.takesWrongCount });
-
-    // − and + change what the box shows: on a wrong count, + is a count fewer.
-    minus.addEventListener('click', () => this.show(this.core.step(index, this.takesWrong(index))));
-    plus.addEventListener('click', () => this.show(this.core.step(index, !this.takesWrong(index))));
-    this.wireBox(box, index);
-    return line;
-  }
-
-  wireBox(box, row) {
-    // A tap or Tab into the box selects its count, so that a digit typed next
+    // A tap or Tab into a box selects its count, so that a digit typed next
     // replaces it; the tap's own click would otherwise put the caret back.
-    let focusedByPointer = false;
-    box.addEventListener('pointerdown', () => { focusedByPointer = document.activeElement !== box; });
-    box.addEventListener('focus', () => box.select());
-    box.addEventListener('click', () => {
-      if (focusedByPointer) box.select();
-      focusedByPointer = false;
+    let focusedByPointer = null;
+    main.addEventListener('pointerdown', (event) => {
+      focusedByPointer = isBox(event.target) && document.activeElement !== event.target ? event.target : null;
     });
-    box.addEventListener('blur', () => this.core.endTyping());
-    const edit = () => this.entered(row, this.takesWrong(row) ? this.core.editWrong(row, box.value)
-                                                               : this.core.edit(row, box.value));
-    box.addEventListener('input', (event) => {
-      if (!event.isComposing) edit();
+    main.addEventListener('focusin', (event) => { if (isBox(event.target)) event.target.select(); });
+    main.addEventListener('click', (event) => {
+      if (event.target === focusedByPointer) event.target.select();
+      focusedByPointer = null;
     });
-    box.addEventListener('compositionend', edit);
+    main.addEventListener('focusout', (event) => { if (isBox(event.target)) this.core.endTyping(); });
+    const edit = (box) => {
+      const row = rowOf(box);
+      this.entered(row, this.takesWrong(row) ? this.core.editWrong(row, box.value) : this.core.edit(row, box.value));
+    };
+    main.addEventListener('input', (event) => { if (isBox(event.target) && !event.isComposing) edit(event.target); });
+    main.addEventListener('compositionend', (event) => { if (isBox(event.target)) edit(event.target); });
     const paste = (event, data) => {
+      if (!isBox(event.target)) return;
       event.preventDefault();
+      const row = rowOf(event.target);
       const text = data.getData('text/plain');
       this.entered(row, this.takesWrong(row) ? this.core.pasteWrong(row, text) : this.core.paste(row, text));
     };
-    box.addEventListener('paste', (event) => paste(event, event.clipboardData));
-    box.addEventListener('drop', (event) => paste(event, event.dataTransfer));
-    box.addEventListener('keydown', (event) => {
+    main.addEventListener('paste', (event) => paste(event, event.clipboardData));
+    main.addEventListener('drop', (event) => paste(event, event.dataTransfer));
+    main.addEventListener('keydown', (event) => {
+      if (!isBox(event.target)) return;
+      const row = rowOf(event.target);
       if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
         event.preventDefault();
         this.show(this.core.step(row, (event.key === 'ArrowUp') !== this.takesWrong(row)));
       } else if (event.key === 'Enter') {
         event.preventDefault();
-        const next = this.rows[row + 1];
-        if (next) next.box.focus();
-        else box.blur();
+        const next = $(`count-${row + 1}`);
+        if (next) next.focus();
+        else event.target.blur();
       }
     });
+    document.addEventListener('keydown', (event) => this.shortcut(event));
+    this.actions = {
+      'by-wrong': () => {
+        this.byWrong = !this.byWrong;
+        keepMode(this.byWrong);
+        this.show(this.sheet);
+      },
+      restore: () => {
+        this.show(this.core.restore());
+        toast('已恢复满分，可撤销');
+      },
+      undo: () => this.show(this.core.undo()),
+      redo: () => this.show(this.core.redo()),
+      copy: () => this.copy(),
+      picture: () => this.savePicture(),
+      share: () => navigator.share({ text: this.sheet.text }).catch(() => {}),
+    };
   }
 
+  // Whether the row's box holds its wrong count now.
+  takesWrong(row) { return this.byWrong && this.paper.rows[row].takesWrongCount; }
+
   // The core's answer to an edit: the box shows the core's count, caret last,
-  // and the hint, if any, beside it.
+  // and the hint, if any, over the row.
   entered(row, sheet) {
-    const { box } = this.rows[row];
+    const box = $(`count-${row}`);
     this.show(sheet);
-    box.value = this.shownIn(row, sheet);
     box.setSelectionRange(box.value.length, box.value.length);
     if (sheet.entry && sheet.entry.hint) this.hint(row, sheet.entry.hint);
   }
 
   hint(row, text) {
-    const { hint } = this.rows[row];
+    const hint = $(`count-${row}`).closest('.row').querySelector('.hint');
     hint.textContent = text;
     hint.classList.add('shown');
     // Never under the bar: the row moves up above it where it must.
@@ -186,30 +134,6 @@ class Page {
       hint.classList.remove('shown');
       hint.textContent = '';
     }, HINT_MS));
-  }
-
-  buildActions() {
-    const button = (text, action, extra = {}) => {
-      const made = element('button', { type: 'button', ...extra }, text);
-      made.addEventListener('click', action);
-      return made;
-    };
-    this.undoButton = button('撤销', () => this.show(this.core.undo()), { id: 'undo' });
-    this.redoButton = button('重做', () => this.show(this.core.redo()), { id: 'redo' });
-    const actions = element('div', { class: 'actions' },
-      button('全部满分', () => {
-        this.show(this.core.restore());
-        toast('已恢复满分，可撤销');
-      }, { id: 'restore', class: 'primary' }),
-      this.undoButton, this.redoButton,
-      button('复制成绩', () => this.copy(), { id: 'copy' }),
-      button('保存图片', () => this.savePicture(), { id: 'picture' }));
-    if (navigator.share) {
-      actions.append(button('分享', () => navigator.share({ text: this.sheet.text }).catch(() => {}),
-                            { id: 'share' }));
-    }
-    return element('div', { class: 'card actions-card' }, actions,
-                   element('p', { class: 'note', id: 'note' }));
   }
 
   async copy() {
@@ -227,9 +151,9 @@ class Page {
   }
 
   async savePicture() {
-    const canvas = drawReport(this.sheet.report);
+    const canvas = drawReport(this.sheet.report, this.core.totalName);
     const blob = await new Promise((done) => canvas.toBlob(done, 'image/png'));
-    const name = `${this.papers[this.sheet.paper].id}-score.png`;
+    const name = `${this.paper.id}-score.png`;
     const file = new File([blob], name, { type: 'image/png' });
     if (navigator.canShare && navigator.canShare({ files: [file] })) {
       navigator.share({ files: [file] }).catch(() => {});
@@ -251,66 +175,66 @@ class Page {
     event.preventDefault();
   }
 
-  // Shows what the core answered; `rebuild` where the paper may have changed.
-  show(sheet, rebuild = false) {
-    if (rebuild || sheet.paper !== this.paperIndex) {
-      clearToast(); // it spoke of the paper left
-      this.build(sheet);
-      $('note').textContent = [this.papers[sheet.paper].estimatesNote, '估分仅供参考，以成绩单为准。']
-        .filter(Boolean).join('');
-    }
-    this.sheet = sheet;
-    const paper = this.papers[sheet.paper];
-    $(`paper-${paper.id}`).checked = true;
-    this.rows.forEach((row, index) => {
-      const shown = this.shownIn(index, sheet);
-      if (row.box.value !== shown) row.box.value = shown;
-      // A self-estimated row has no wrong count; its title says it is self-estimated.
-      // The line names whichever of the two figures the box does not hold.
-      const byWrong = this.takesWrong(index);
-      row.wrong.textContent = row.selfEstimated ? '' : byWrong ? `对 ${sheet.counts[index]}`
-                                                              : `错 ${sheet.wrong[index]}`;
-      row.box.setAttribute('aria-label', `${row.title} ${byWrong ? '错题数' : '正确题数'}`);
-      row.box.classList.toggle('wrong-count', byWrong);
-      const maximum = sheet.maxima[index];
-      const unit = row.selfEstimated ? '分' : '题';
-      row.meta.textContent = maximum === null ? '' : `满分 ${maximum} ${unit}`;
-      if (row.task && sheet.taskForm !== null) row.task.value = String(sheet.taskForm);
-    });
-    sheet.report.sections.forEach((section, index) => {
-      this.sectionScores[index].textContent = section.score;
-    });
-    this.undoButton.disabled = !sheet.canUndo;
-    this.undoButton.title = sheet.undo;
-    this.redoButton.disabled = !sheet.canRedo;
-    this.redoButton.title = sheet.redo;
-    this.showBar(sheet.report);
-    keep(this.papers, sheet);
+  // Writes the shown paper's sheet anew: on a switch, and at the start where
+  // the one written is another paper's.
+  write(sheet) {
+    clearToast(); // it spoke of the paper left
+    this.hintTimers.forEach(clearTimeout);
+    const main = $('sheet');
+    main.innerHTML = sheetHtml(this.papers[sheet.paper], sheet, this.byWrong);
+    main.dataset.paper = String(sheet.paper);
   }
 
-  // What a row's box holds: its count, or its wrong count.
-  shownIn(row, sheet) { return this.takesWrong(row) ? sheet.wrong[row] : sheet.counts[row]; }
+  // Shows what the core answered, each figure set in place.
+  show(sheet) {
+    if (sheet.paper !== Number($('sheet').dataset.paper)) this.write(sheet);
+    this.sheet = sheet;
+    this.paper = this.papers[sheet.paper];
+    $(`paper-${this.paper.id}`).checked = true;
+    if (navigator.share && !$('share')) {
+      $('picture').after(element('button', { type: 'button', id: 'share' }, '分享'));
+    }
+    this.paper.rows.forEach((row, index) => {
+      const view = rowView(row, index, sheet, this.byWrong);
+      const box = $(`count-${index}`);
+      if (box.value !== view.value) box.value = view.value;
+      box.setAttribute('aria-label', view.label);
+      box.classList.toggle('wrong-count', view.wrongBox);
+      $(`meta-${index}`).textContent = view.line;
+      $(`wrong-${index}`).textContent = view.other;
+      const task = box.closest('.row').querySelector('.task');
+      if (task && sheet.taskForm !== null) task.value = String(sheet.taskForm);
+    });
+    $('sheet').querySelectorAll('.score').forEach((score, index) => {
+      score.textContent = sheet.scores[index];
+    });
+    $('by-wrong')?.setAttribute('aria-pressed', String(this.byWrong));
+    for (const [id, can, caption] of [['undo', sheet.canUndo, sheet.undo], ['redo', sheet.canRedo, sheet.redo]]) {
+      $(id).disabled = !can;
+      $(id).title = caption;
+    }
+    this.showBar(sheet.report);
+    keep(this.core);
+  }
 
   showBar(report) {
-    $('bar').hidden = false;
-    $('total').textContent = report.total;
-    $('range').textContent = report.range ? report.range.caption : '';
-    $('combined').textContent = report.combined ? report.combined.caption : '';
+    const view = barView(report);
+    $('total').textContent = view.total;
+    $('range').textContent = view.range;
+    $('combined').textContent = view.combined;
     const verdict = $('verdict');
-    verdict.textContent = report.verdict;
-    verdict.className = `verdict ${report.standing}`;
-    verdict.hidden = !report.verdict;
+    verdict.textContent = view.verdict;
+    verdict.className = view.standing;
+    verdict.hidden = !view.verdict;
     // Read out as one sentence once the candidate pauses, not at every digit.
     clearTimeout(this.announceTimer);
     this.announceTimer = setTimeout(() => { $('announce').textContent = report.spoken; }, 600);
   }
 }
 
-// ---- Start ------------------------------------------------------------------
-
 async function start() {
   const core = await loadCore();
-  const page = new Page(core, core.papers());
+  const page = new Page(core);
   page.start();
   // On the screen once the frame that lays it out has been painted.
   requestAnimationFrame(() => setTimeout(() => performance.mark('cet-first-result')));
@@ -320,6 +244,6 @@ async function start() {
 }
 
 start().catch((error) => {
-  $('sheet').replaceChildren(element('p', { class: 'note' }, '载入失败，请刷新重试。'));
+  $('sheet').prepend(element('p', { class: 'note' }, '载入失败，请刷新重试。'));
   console.error(error);
 });

@@ -1,8 +1,8 @@
 // Loads the calculator's core (core.wasm, built from calc/) and wraps its C
-// calls: text goes in and JSON comes out through the module's memory.
+// calls: text goes in and JSON comes out through the module's memory. The
+// build runs the same wrapper under node to write the first paint.
 
 export async function loadCore() {
-  // The module imports a few WASI calls (files it never opens); none is used.
   let module;
   try {
     module = await self.cetCore; // begun in the page's head
@@ -10,6 +10,11 @@ export async function loadCore() {
   // A host that serves the module as another type than application/wasm, or
   // a head script that did not run.
   module ??= await WebAssembly.compile(await (await fetch('core.wasm')).arrayBuffer());
+  return coreOf(module);
+}
+
+export async function coreOf(module) {
+  // The module imports a few WASI calls (files it never opens); none is used.
   const imports = {};
   for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
     if (kind !== 'function') continue;
@@ -29,7 +34,8 @@ export async function loadCore() {
     return bytes.length;
   };
   return {
-    papers: () => read(exports.cet_papers()),
+    ...read(exports.cet_papers()), // papers, totalName, scale
+    sheet: () => read(exports.cet_sheet()),
     open: (paper, recorded) => read(exports.cet_open(paper, recorded ? 1 : 0)),
     edit: (row, text) => read(exports.cet_edit(row, put(text))),
     paste: (row, text) => read(exports.cet_paste(row, put(text))),
@@ -42,5 +48,7 @@ export async function loadCore() {
     redo: () => read(exports.cet_redo()),
     endTyping: () => exports.cet_end_typing(),
     enterKept: (task, counts) => read(exports.cet_enter_kept(put([task, ...counts].join('\n')))),
+    restoreKept: (text) => read(exports.cet_restore_kept(put(text))),
+    kept: () => read(exports.cet_kept()),
   };
 }

@@ -1,7 +1,7 @@
 import { element } from './dom.js';
 
 // The report drawn at the screen's pixel ratio, to save or share.
-export function drawReport(report) {
+export function drawReport(report, totalName) {
   const ratio = Math.max(1, Math.min(window.devicePixelRatio || 1, 4));
   const width = 360;
   const line = 26;
@@ -52,7 +52,7 @@ export function drawReport(report) {
   }
   g.font = font(24, true);
   g.fillStyle = '#a00000';
-  g.fillText(`总分 ${report.total}`, 20, y + 6);
+  g.fillText(`${totalName} ${report.total}`, 20, y + 6);
   if (report.verdict) {
     g.font = font(15, true);
     g.fillStyle = { reached: '#0b5d1e', uncertain: '#7a4a00' }[report.standing] ?? '#a00000';

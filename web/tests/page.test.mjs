@@ -203,7 +203,7 @@ describe('what the window shows', () => {
     if (await page.$('#by-wrong') && await pressed() !== String(on)) await page.tap('#by-wrong');
   };
   const rowIndex = (id) => page.evaluate((wanted) => {
-    const { papers, paperIndex } = window.cetPage;
+    const { papers, sheet: { paper: paperIndex } } = window.cetPage;
     const places = {};
     return papers[paperIndex].rows.findIndex((row) => {
       places[row.section] = (places[row.section] ?? 0) + 1;
@@ -248,7 +248,8 @@ describe('what the window shows', () => {
         const text = (id) => document.getElementById(id).textContent;
         return { paper: papers[sheet.paper].id, counts: sheet.counts, total: text('total'), range: text('range'),
                  verdict: text('verdict'), undo: document.getElementById('undo').title,
-                 redo: document.getElementById('redo').title };
+                 redo: document.getElementById('redo').title,
+                 kept: localStorage.getItem('cet-calculator-kept')?.split('\n').slice(0, -1) };
       });
       for (const [field, expected] of Object.entries(c.expect)) {
         if (field === 'copied') assert.equal(await copiedText(), expected);
@@ -357,11 +358,11 @@ describe('nothing moves under a finger', () => {
           for (const shift of list.getEntries()) if (!shift.hadRecentInput) window.shifted += shift.value;
         }).observe({ type: 'layout-shift' });
       });
-      const rows = await page.evaluate(() => window.cetPage.rows.length);
+      const rows = await page.evaluate(() => document.querySelectorAll('.count').length);
       for (let row = 0; row < rows; row += 1) {
         await tapAndType(row, '99'); // the second 9 is past every maximum
         const seen = await page.evaluate((at) => {
-          const { hint } = window.cetPage.rows[at];
+          const hint = document.getElementById(`count-${at}`).closest('.row').querySelector('.hint');
           const rect = hint.getBoundingClientRect();
           hint.style.pointerEvents = 'auto'; // the point's topmost element, taps aside
           const hit = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
@@ -429,6 +430,90 @@ test('a reload keeps each paper\'s entries and the paper shown; the 2006 paper k
   assert.deepEqual([await value(0), await value(1)], ['3', '4']);
 });
 
+describe('the first paint and what is kept', () => {
+  const figures = () => page.evaluate(() => ({
+    title: document.querySelector('h1').textContent,
+    paper: document.querySelector('.paper-name').textContent,
+    counts: [...document.querySelectorAll('.count')].map((box) => box.value),
+    lines: [...document.querySelectorAll('[id^="meta-"]')].map((line) => line.textContent),
+    scores: [...document.querySelectorAll('.score')].map((score) => score.textContent),
+    total: document.getElementById('total').textContent,
+    range: document.getElementById('range').textContent,
+  }));
+
+  test('the first paint is the sheet and its total, and the script takes it over in place', async () => {
+    await fresh();
+    await page.evaluate(() => localStorage.clear()); // a first visit
+    await page.close();
+    page = await shared.browser.newPage();
+    await page.setViewport(PHONE);
+    await page.setJavaScriptEnabled(false);
+    await page.goto(shared.server.url);
+    const painted = await figures();
+    assert.equal(painted.title, '四六级算分器 710 分制');
+    assert.equal(painted.total, '710');
+    assert.equal(painted.counts.length, painted.lines.length);
+    assert.ok(painted.counts.length > 0 && painted.lines.every((line) => /^满分 \d+ (题|分)$/.test(line)));
+
+    await page.setJavaScriptEnabled(true);
+    await page.evaluateOnNewDocument(() => {
+      window.replaced = 0;
+      window.shifted = 0;
+      new MutationObserver((records) => {
+        for (const record of records) {
+          for (const node of record.removedNodes) if (node.nodeType === 1 && node.querySelector?.('.count')) window.replaced += 1;
+        }
+      }).observe(document, { childList: true, subtree: true });
+      new PerformanceObserver((list) => {
+        for (const shift of list.getEntries()) window.shifted += shift.value;
+      }).observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.goto(shared.server.url);
+    await firstResult(page);
+    assert.deepEqual(await figures(), painted);
+    assert.deepEqual(await page.evaluate(() => [window.replaced, window.shifted]), [0, 0]);
+  });
+
+  test('an earlier page\'s store is read once, by row order, and kept as the window keeps it', async () => {
+    await fresh('cet6');
+    await page.evaluate(() => {
+      localStorage.clear();
+      localStorage.setItem('cet-calculator', JSON.stringify({
+        paper: 'cet4', byWrong: true,
+        sheets: { cet4: { task: '', counts: ['3', '8', '10', '10', '10', '10', '15', '15'] },
+                  'cet6-2006': { task: '', counts: ['2'] } },
+      }));
+    });
+    await page.reload();
+    await firstResult(page);
+    assert.equal(await page.$eval('#paper-cet4', (input) => input.checked), true);
+    assert.equal(await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')), 'true');
+    assert.equal(await value(0), '4'); // the wrong count of 3 right out of 7
+    const kept = await page.evaluate(() => [localStorage.getItem('cet-calculator'),
+                                            localStorage.getItem('cet-calculator-kept')]);
+    assert.equal(kept[0], null);
+    assert.match(kept[1], /^format 3\npaper cet4\n(cet6 .*\n){8}cet4 1_1 3\ncet4 1_2 8\n/);
+    assert.doesNotMatch(kept[1], /cet6-2006 1_1/);
+  });
+
+  test('a kept text that cannot be read starts afresh and says so; a newer one is left as it is', async () => {
+    for (const [text, said, afterwards] of [['{"paper":"cet4"}', /unreadable; starting afresh/, /^format 3\n/],
+                                            ['format 9\npaper cet4\n', /newer/, /^format 9\npaper cet4\n$/]]) {
+      await fresh('cet6');
+      await page.evaluate((stored) => localStorage.setItem('cet-calculator-kept', stored), text);
+      const warnings = [];
+      page.on('console', (message) => { if (message.type() === 'warn') warnings.push(message.text()); });
+      await page.reload();
+      await firstResult(page);
+      assert.match(warnings.join('\n'), said);
+      assert.equal(await page.$eval('#total', (total) => total.textContent), '710');
+      await choosePaper('cet6');
+      await tapAndType(0, '5');
+      assert.match(await page.evaluate(() => localStorage.getItem('cet-calculator-kept')), afterwards);
+    }
+  });
+});
+
 // The page states a policy that admits its own files and its core's
 // compilation only: it works under it, and nothing else runs.
 test('the page works under its own Content-Security-Policy, which admits nothing else', async () => {
@@ -449,7 +534,7 @@ test('the page works under its own Content-Security-Policy, which admits nothing
   await choosePaper('cet6-2006');
   await page.evaluate(async () => {
     const { drawReport } = await import('./picture.js');
-    drawReport(window.cetPage.sheet.report).toDataURL();
+    drawReport(window.cetPage.sheet.report, window.cetPage.core.totalName).toDataURL();
   });
   assert.deepEqual(await page.evaluate(() => window.violations), []);
   assert.deepEqual(errors, []);
@@ -469,7 +554,7 @@ test('the picture of the result is drawn at the screen\'s pixel ratio', async ()
   await fresh('cet6');
   const picture = await page.evaluate(async () => {
     const { drawReport } = await import('./picture.js');
-    const canvas = drawReport(window.cetPage.sheet.report);
+    const canvas = drawReport(window.cetPage.sheet.report, window.cetPage.core.totalName);
     // The total's red where the total is written, on white.
     const total = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let red = 0;

@@ -1,0 +1,21 @@
+// What the core answers the page, written as JSON: the papers as the page
+// lays them out, and the shown sheet with its report (web/README.md shows
+// both).
+#pragma once
+
+#include <cstddef>
+
+#include "calc/count_rules.h"
+#include "calc/session.h"
+#include "web/core/json.h"
+
+namespace cet {
+
+void writePapers(Json& json);
+
+// The shown sheet, what undo and redo would do, and the entry just made in
+// `row`, if any.
+void writeSheet(Json& json, const Session& session, const Entry* entry = nullptr,
+                std::size_t row = 0);
+
+}  // namespace cet
