@@ -1,7 +1,8 @@
-// How long the page takes to show its first result (the frame that lays it
-// out painted), beside the first paint of the same page with the core left
-// out (core.wasm refused), in headless chromium at a phone's size with the CPU
-// slowed 4 times: scripts/web --bench.
+// How long the page takes to show its first result (the frame after the
+// script has taken the written sheet over), beside the first paint of the same
+// page with no script at all (the sheet the build wrote, JavaScript off), in
+// headless chromium at a phone's size with the CPU slowed 4 times:
+// scripts/web --bench.
 // A measurement to read, not a test: it prints, it does not judge. RUNS and
 // THROTTLE (the CPU slowdown) may be set in the environment.
 import { PHONE, launch, serve } from './tests/support.mjs';
@@ -17,13 +18,9 @@ async function visit(withCore) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(PHONE);
+  await page.setJavaScriptEnabled(withCore);
   const session = await page.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (!withCore && request.url().endsWith('/core.wasm')) request.abort();
-    else request.continue();
-  });
   await page.goto(server.url);
   const measured = await page.waitForFunction((core) => {
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
@@ -55,8 +52,8 @@ try {
   const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
   console.log(`Headless chromium, ${PHONE.width} x ${PHONE.height} at ${PHONE.deviceScaleFactor}x, ` +
               `CPU ${THROTTLE}x slower, median of ${RUNS} first visits each:`);
-  console.log(`  first result, with the core            ${ms(result)}  (its first paint ${ms(paintWithCore).trim()})`);
-  console.log(`  first paint, the core left out          ${ms(paint)}`);
+  console.log(`  first result, the script and its core   ${ms(result)}  (its first paint ${ms(paintWithCore).trim()})`);
+  console.log(`  first paint, no script at all           ${ms(paint)}`);
   console.log(`  ratio                                   ${(result / paint).toFixed(2)}`);
 } finally {
   await browser.close();

@@ -5,7 +5,7 @@
 // script takes that over and writes a sheet again only on a switch.
 
 import { loadCore } from './core.js';
-import { $, clearToast, element, toast } from './dom.js';
+import { $, clearToast, element, setText, toast } from './dom.js';
 import { keep, keepMode, keptMode, restoreKept } from './kept.js';
 import { drawReport } from './picture.js';
 import { barView, rowView, sheetHtml } from './render.js';
@@ -198,16 +198,14 @@ class Page {
       const view = rowView(row, index, sheet, this.byWrong);
       const box = $(`count-${index}`);
       if (box.value !== view.value) box.value = view.value;
-      box.setAttribute('aria-label', view.label);
+      if (box.getAttribute('aria-label') !== view.label) box.setAttribute('aria-label', view.label);
       box.classList.toggle('wrong-count', view.wrongBox);
-      $(`meta-${index}`).textContent = view.line;
-      $(`wrong-${index}`).textContent = view.other;
+      setText($(`meta-${index}`), view.line);
+      setText($(`wrong-${index}`), view.other);
       const task = box.closest('.row').querySelector('.task');
       if (task && sheet.taskForm !== null) task.value = String(sheet.taskForm);
     });
-    $('sheet').querySelectorAll('.score').forEach((score, index) => {
-      score.textContent = sheet.scores[index];
-    });
+    $('sheet').querySelectorAll('.score').forEach((score, index) => setText(score, sheet.scores[index]));
     $('by-wrong')?.setAttribute('aria-pressed', String(this.byWrong));
     for (const [id, can, caption] of [['undo', sheet.canUndo, sheet.undo], ['redo', sheet.canRedo, sheet.redo]]) {
       $(id).disabled = !can;
@@ -219,12 +217,12 @@ class Page {
 
   showBar(report) {
     const view = barView(report);
-    $('total').textContent = view.total;
-    $('range').textContent = view.range;
-    $('combined').textContent = view.combined;
+    setText($('total'), view.total);
+    setText($('range'), view.range);
+    setText($('combined'), view.combined);
     const verdict = $('verdict');
-    verdict.textContent = view.verdict;
-    verdict.className = view.standing;
+    setText(verdict, view.verdict);
+    if (verdict.className !== view.standing) verdict.className = view.standing;
     verdict.hidden = !view.verdict;
     // Read out as one sentence once the candidate pauses, not at every digit.
     clearTimeout(this.announceTimer);

@@ -1,6 +1,13 @@
-// Small helpers: an element by its id, a new element, a passing message.
+// Small helpers: an element by its id, its text set, a new element, a
+// passing message.
 
 export const $ = (id) => document.getElementById(id);
+
+// Sets an element's text only where it differs: the same text written again
+// would still cost the page a layout.
+export function setText(shown, text) {
+  if (shown.textContent !== text) shown.textContent = text;
+}
 
 export function element(tag, props = {}, ...children) {
   const made = document.createElement(tag);
