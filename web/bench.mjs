@@ -1,8 +1,10 @@
-// How long the page takes to show its first result (the frame after the
-// script has taken the written sheet over), beside the first paint of the same
-// page with no script at all (the sheet the build wrote, JavaScript off), in
-// headless chromium at a phone's size with the CPU slowed 4 times:
-// scripts/web --bench.
+// How long the page takes to show its first result, beside the first paint of
+// the same page with no script at all (the sheet the build wrote, JavaScript
+// off), in headless chromium at a phone's size with the CPU slowed 4 times:
+// scripts/web --bench. On a first visit the first paint is the result (the
+// take-over changes no figure and moves nothing, which the browser tests
+// check); the script's take-over, after which the page answers a tap, is
+// printed beside it.
 // A measurement to read, not a test: it prints, it does not judge. RUNS and
 // THROTTLE (the CPU slowdown) may be set in the environment.
 import { PHONE, launch, serve } from './tests/support.mjs';
@@ -24,7 +26,7 @@ async function visit(withCore) {
   await page.goto(server.url);
   const measured = await page.waitForFunction((core) => {
     const paint = performance.getEntriesByName('first-contentful-paint')[0];
-    const result = performance.getEntriesByName('cet-first-result')[0];
+    const result = performance.getEntriesByName('cet-taken-over')[0];
     if (!paint || (core && !result)) return null;
     return { paint: paint.startTime, result: result?.startTime };
   }, { polling: 20, timeout: 30000 }, withCore);
@@ -46,15 +48,15 @@ try {
     withCore.push(await visit(true));
     without.push(await visit(false));
   }
-  const result = median(withCore.map((times) => times.result));
-  const paintWithCore = median(withCore.map((times) => times.paint));
+  const takenOver = median(withCore.map((times) => times.result));
+  const result = median(withCore.map((times) => times.paint));
   const paint = median(without.map((times) => times.paint));
   const ms = (value) => `${value.toFixed(0).padStart(5)} ms`;
   console.log(`Headless chromium, ${PHONE.width} x ${PHONE.height} at ${PHONE.deviceScaleFactor}x, ` +
               `CPU ${THROTTLE}x slower, median of ${RUNS} first visits each:`);
-  console.log(`  first result, the script and its core   ${ms(result)}  (its first paint ${ms(paintWithCore).trim()})`);
-  console.log(`  first paint, no script at all           ${ms(paint)}`);
-  console.log(`  ratio                                   ${(result / paint).toFixed(2)}`);
+  console.log(`  first result: the first paint, with the script   ${ms(result)}  ${(result / paint).toFixed(2)}x`);
+  console.log(`  the script has taken over, its frame painted     ${ms(takenOver)}  ${(takenOver / paint).toFixed(2)}x`);
+  console.log(`  first paint, no script at all                    ${ms(paint)}`);
 } finally {
   await browser.close();
   await server.close();
