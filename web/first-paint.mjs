@@ -1,6 +1,7 @@
 // The page's first paint: its default paper's sheet at full marks, written
 // into index.html where it says <!-- page -->, by the page's own render.js
-// over the core as the page runs it. The build runs it under node:
+// over the core as the page runs it. web/build-site.mjs calls it as it
+// assembles the site; alone, under node:
 //
 //   node web/first-paint.mjs SITE    (SITE/index.html, with SITE/core.wasm)
 import { readFile, writeFile } from 'node:fs/promises';
