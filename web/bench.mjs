@@ -24,13 +24,19 @@ async function visit(withCore) {
   const session = await page.createCDPSession();
   await session.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
   await page.goto(server.url);
-  const measured = await page.waitForFunction((core) => {
-    const paint = performance.getEntriesByName('first-contentful-paint')[0];
-    const result = performance.getEntriesByName('cet-taken-over')[0];
-    if (!paint || (core && !result)) return null;
-    return { paint: paint.startTime, result: result?.startTime };
-  }, { polling: 20, timeout: 30000 }, withCore);
-  const times = await measured.jsonValue();
+  // Asked from here: with JavaScript off the page's own timers, which
+  // waitForFunction polls with, do not run.
+  let times = null;
+  for (const start = Date.now(); !times && Date.now() - start < 30000;) {
+    times = await page.evaluate((core) => {
+      const paint = performance.getEntriesByName('first-contentful-paint')[0];
+      const result = performance.getEntriesByName('cet-taken-over')[0];
+      if (!paint || (core && !result)) return null;
+      return { paint: paint.startTime, result: result?.startTime };
+    }, withCore);
+    if (!times) await new Promise((done) => setTimeout(done, 20));
+  }
+  if (!times) throw new Error('no first paint in 30 s');
   await context.close();
   return times;
 }

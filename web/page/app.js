@@ -234,12 +234,14 @@ async function start() {
   const core = await loadCore();
   const page = new Page(core);
   page.start();
-  // Taken over, and any figure that changed on the screen once the frame
-  // after it has been painted.
-  requestAnimationFrame(() => setTimeout(() => performance.mark('cet-taken-over')));
   window.cetPage = page; // for the browser tests
-  // Once the result shows: keeping the files for the next visit can wait.
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  // Taken over, and any figure that changed on the screen once the frame
+  // after it has been painted. Keeping the files for the next visit waits
+  // until then.
+  requestAnimationFrame(() => setTimeout(() => {
+    performance.mark('cet-taken-over');
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  }));
 }
 
 start().catch((error) => {
