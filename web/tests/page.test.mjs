@@ -77,16 +77,19 @@ describe('the worked example on each paper', () => {
     });
   }
 
-  test('the copied text is the window\'s', async () => {
+  test('the copied and the shared text are the window\'s', async () => {
     await fresh('cet6');
+    // A share sheet, which headless chromium lacks, that keeps what it is given.
+    await page.evaluateOnNewDocument(() => { navigator.share = async (data) => { window.shared = data; }; });
+    await page.reload();
+    await firstResult(page);
     const context = shared.browser.defaultBrowserContext();
     await context.overridePermissions(shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
                                                                      'clipboard-sanitized-write']);
     // PaperWindow.CopiesTheResultAsPlainText in window_tests: 1_3 at 7, 4_1 at 10.
     await tapAndType(2, '7');
     await tapAndType(7, '10');
-    assert.equal(await copiedText(),
-                 '六级（2016年6月起） 估分\n' +
+    const text = '六级（2016年6月起） 估分\n' +
                  '听力理解 199.5\n' +
                  '  长对话：对 8，错 0\n' +
                  '  听力篇章：对 7，错 0\n' +
@@ -101,7 +104,10 @@ describe('the worked example on each paper', () => {
                  '  写作自估分：10\n' +
                  '写作和翻译 186.8\n' +
                  '估分区间 632–635\n' +
-                 '总分 635（已达 425）\n');
+                 '总分 635（已达 425）\n';
+    assert.equal(await copiedText(), text);
+    await page.tap('#share');
+    assert.deepEqual(await page.evaluate(() => window.shared), { text });
   });
 });
 
