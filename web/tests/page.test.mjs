@@ -252,7 +252,9 @@ describe('what the window shows', () => {
       const shown = await page.evaluate(() => {
         const { papers, sheet } = window.cetPage;
         const text = (id) => document.getElementById(id).textContent;
-        return { paper: papers[sheet.paper].id, counts: sheet.counts, total: text('total'), range: text('range'),
+        // The paper is the one the menu shows.
+        return { paper: document.querySelector('input[name="paper"]:checked').id.replace(/^paper-/, ''),
+                 counts: sheet.counts, total: text('total'), range: text('range'),
                  verdict: text('verdict'), undo: document.getElementById('undo').title,
                  redo: document.getElementById('redo').title,
                  kept: localStorage.getItem('cet-calculator-kept')?.split('\n').slice(0, -1) };
