@@ -285,13 +285,14 @@ describe('typing and pasting', () => {
     assert.equal(await hint(7), '最多 15 分');
   });
 
+  const paste = (row, text) => page.$eval(box(row), (input, pasted) => {
+    input.focus();
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+
   test('a paste takes the one number its text holds, or is refused', async () => {
-    const paste = (row, text) => page.$eval(box(row), (input, pasted) => {
-      input.focus();
-      const data = new DataTransfer();
-      data.setData('text/plain', pasted);
-      input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-    }, text);
     await paste(2, '答对6题');
     assert.equal(await value(2), '6');
     await paste(2, '６题');
@@ -313,6 +314,20 @@ describe('typing and pasting', () => {
     await page.keyboard.press('ArrowDown');
     assert.equal(await value(1), '6');
     assert.equal(await page.$eval('#wrong-1', (shown) => shown.textContent), '错 1');
+  });
+
+  // As in the window: undo takes back what was typed after each, and no more.
+  test('a paste, even a refused one, and an arrow key end the typing', async () => {
+    const undo = () => page.$eval('#undo', (button) => button.title);
+    await tapAndType(7, '1');
+    await paste(7, '6/8');
+    await page.keyboard.type('2');
+    assert.equal(await undo(), '撤销 写作自估分 1→12');
+    await paste(7, '答对1题');
+    await page.keyboard.type('3');
+    assert.equal(await undo(), '撤销 写作自估分 1→13');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await undo(), '撤销 写作自估分 13→14');
   });
 
   test('全部满分 is one step to undo', async () => {
