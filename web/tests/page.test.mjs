@@ -341,8 +341,16 @@ describe('typing and pasting', () => {
     await page.focus(box(1));
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyZ');
-    await page.keyboard.up('Control');
     assert.deepEqual([await value(0), await value(1)], ['1', '7']);
+    // Ctrl+Shift+Z and Ctrl+Y redo it.
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Shift');
+    assert.deepEqual([await value(0), await value(1)], ['1', '2']);
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.press('KeyY');
+    await page.keyboard.up('Control');
+    assert.deepEqual([await value(0), await value(1)], ['1', '2']);
   });
 
   test('at the page\'s end the bar covers nothing: a tap on the last row reaches it', async () => {
