@@ -429,8 +429,14 @@ test('each row\'s line, its number pad and Enter to the next row', async () => {
   assert.equal(await rowLine(7), '满分 15 分');
   assert.deepEqual(await page.$$eval('.count', (boxes) => [...new Set(boxes.map((box) => box.inputMode))]), ['numeric']);
   await tapAndType(0, '5');
-  await page.keyboard.press('Enter');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'count-1');
+  for (let row = 1; row < 8; row += 1) {
+    await page.keyboard.press('Enter'); // to the next row's box, scrolled clear of the bar
+    assert.deepEqual(await page.evaluate(() => {
+      const focused = document.activeElement;
+      const clear = focused.getBoundingClientRect().bottom <= document.getElementById('bar').getBoundingClientRect().top;
+      return { id: focused.id, clear };
+    }), { id: `count-${row}`, clear: true });
+  }
   await choosePaper('cet6-2006');
   await page.select('select.task', '1');
   assert.equal(await rowLine(8), '满分 20 题');
