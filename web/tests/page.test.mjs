@@ -516,21 +516,25 @@ describe('the first paint and what is kept', () => {
     await page.evaluate(() => {
       localStorage.clear();
       localStorage.setItem('cet-calculator', JSON.stringify({
-        paper: 'cet4', byWrong: true,
+        paper: 'cet6-2006', byWrong: true,
         sheets: { cet4: { task: '', counts: ['3', '8', '10', '10', '10', '10', '15', '15'] },
                   'cet6-2006': { task: '', counts: ['2'] } },
       }));
     });
     await page.reload();
     await firstResult(page);
-    assert.equal(await page.$eval('#paper-cet4', (input) => input.checked), true);
-    assert.equal(await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')), 'true');
-    assert.equal(await value(0), '4'); // the wrong count of 3 right out of 7
+    // The paper it showed, neither the first nor the last one moved; the 2006
+    // paper at full marks, as it keeps none.
+    assert.equal(await page.$eval('#paper-cet6-2006', (input) => input.checked), true);
+    assert.equal(await page.$eval('#total', (total) => total.textContent), '710');
     const kept = await page.evaluate(() => [localStorage.getItem('cet-calculator'),
                                             localStorage.getItem('cet-calculator-kept')]);
     assert.equal(kept[0], null);
-    assert.match(kept[1], /^format 3\npaper cet4\n(cet6 .*\n){8}cet4 1_1 3\ncet4 1_2 8\n/);
+    assert.match(kept[1], /^format 3\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 3\ncet4 1_2 8\n/);
     assert.doesNotMatch(kept[1], /cet6-2006 1_1/);
+    await choosePaper('cet4');
+    assert.equal(await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')), 'true');
+    assert.equal(await value(0), '4'); // the wrong count of 3 right out of 7
   });
 
   test('a kept text that cannot be read starts afresh and says so; a newer one is left as it is', async () => {
