@@ -77,16 +77,19 @@ describe('the worked example on each paper', () => {
     });
   }
 
-  test('the copied text is the window\'s', async () => {
+  test('the copied and the shared text are the window\'s', async () => {
     await fresh('cet6');
+    // A share sheet, which headless chromium lacks, that keeps what it is given.
+    await page.evaluateOnNewDocument(() => { navigator.share = async (data) => { window.shared = data; }; });
+    await page.reload();
+    await firstResult(page);
     const context = shared.browser.defaultBrowserContext();
     await context.overridePermissions(shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
                                                                      'clipboard-sanitized-write']);
     // PaperWindow.CopiesTheResultAsPlainText in window_tests: 1_3 at 7, 4_1 at 10.
     await tapAndType(2, '7');
     await tapAndType(7, '10');
-    assert.equal(await copiedText(),
-                 '六级（2016年6月起） 估分\n' +
+    const text = '六级（2016年6月起） 估分\n' +
                  '听力理解 199.5\n' +
                  '  长对话：对 8，错 0\n' +
                  '  听力篇章：对 7，错 0\n' +
@@ -101,7 +104,10 @@ describe('the worked example on each paper', () => {
                  '  写作自估分：10\n' +
                  '写作和翻译 186.8\n' +
                  '估分区间 632–635\n' +
-                 '总分 635（已达 425）\n');
+                 '总分 635（已达 425）\n';
+    assert.equal(await copiedText(), text);
+    await page.tap('#share');
+    assert.deepEqual(await page.evaluate(() => window.shared), { text });
   });
 });
 
@@ -246,7 +252,9 @@ describe('what the window shows', () => {
       const shown = await page.evaluate(() => {
         const { papers, sheet } = window.cetPage;
         const text = (id) => document.getElementById(id).textContent;
-        return { paper: papers[sheet.paper].id, counts: sheet.counts, total: text('total'), range: text('range'),
+        // The paper is the one the menu shows.
+        return { paper: document.querySelector('input[name="paper"]:checked').id.replace(/^paper-/, ''),
+                 counts: sheet.counts, total: text('total'), range: text('range'),
                  verdict: text('verdict'), undo: document.getElementById('undo').title,
                  redo: document.getElementById('redo').title,
                  kept: localStorage.getItem('cet-calculator-kept')?.split('\n').slice(0, -1) };
@@ -277,13 +285,14 @@ describe('typing and pasting', () => {
     assert.equal(await hint(7), '最多 15 分');
   });
 
+  const paste = (row, text) => page.$eval(box(row), (input, pasted) => {
+    input.focus();
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+
   test('a paste takes the one number its text holds, or is refused', async () => {
-    const paste = (row, text) => page.$eval(box(row), (input, pasted) => {
-      input.focus();
-      const data = new DataTransfer();
-      data.setData('text/plain', pasted);
-      input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-    }, text);
     await paste(2, '答对6题');
     assert.equal(await value(2), '6');
     await paste(2, '６题');
@@ -307,6 +316,20 @@ describe('typing and pasting', () => {
     assert.equal(await page.$eval('#wrong-1', (shown) => shown.textContent), '错 1');
   });
 
+  // As in the window: undo takes back what was typed after each, and no more.
+  test('a paste, even a refused one, and an arrow key end the typing', async () => {
+    const undo = () => page.$eval('#undo', (button) => button.title);
+    await tapAndType(7, '1');
+    await paste(7, '6/8');
+    await page.keyboard.type('2');
+    assert.equal(await undo(), '撤销 写作自估分 1→12');
+    await paste(7, '答对1题');
+    await page.keyboard.type('3');
+    assert.equal(await undo(), '撤销 写作自估分 1→13');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await undo(), '撤销 写作自估分 13→14');
+  });
+
   test('全部满分 is one step to undo', async () => {
     await typeCounts(['1', '2']);
     await page.tap('#restore');
@@ -318,8 +341,16 @@ describe('typing and pasting', () => {
     await page.focus(box(1));
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyZ');
-    await page.keyboard.up('Control');
     assert.deepEqual([await value(0), await value(1)], ['1', '7']);
+    // Ctrl+Shift+Z and Ctrl+Y redo it.
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Shift');
+    assert.deepEqual([await value(0), await value(1)], ['1', '2']);
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.press('KeyY');
+    await page.keyboard.up('Control');
+    assert.deepEqual([await value(0), await value(1)], ['1', '2']);
   });
 
   test('at the page\'s end the bar covers nothing: a tap on the last row reaches it', async () => {
@@ -398,8 +429,14 @@ test('each row\'s line, its number pad and Enter to the next row', async () => {
   assert.equal(await rowLine(7), '满分 15 分');
   assert.deepEqual(await page.$$eval('.count', (boxes) => [...new Set(boxes.map((box) => box.inputMode))]), ['numeric']);
   await tapAndType(0, '5');
-  await page.keyboard.press('Enter');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'count-1');
+  for (let row = 1; row < 8; row += 1) {
+    await page.keyboard.press('Enter'); // to the next row's box, scrolled clear of the bar
+    assert.deepEqual(await page.evaluate(() => {
+      const focused = document.activeElement;
+      const clear = focused.getBoundingClientRect().bottom <= document.getElementById('bar').getBoundingClientRect().top;
+      return { id: focused.id, clear };
+    }), { id: `count-${row}`, clear: true });
+  }
   await choosePaper('cet6-2006');
   await page.select('select.task', '1');
   assert.equal(await rowLine(8), '满分 20 题');
@@ -479,21 +516,25 @@ describe('the first paint and what is kept', () => {
     await page.evaluate(() => {
       localStorage.clear();
       localStorage.setItem('cet-calculator', JSON.stringify({
-        paper: 'cet4', byWrong: true,
+        paper: 'cet6-2006', byWrong: true,
         sheets: { cet4: { task: '', counts: ['3', '8', '10', '10', '10', '10', '15', '15'] },
                   'cet6-2006': { task: '', counts: ['2'] } },
       }));
     });
     await page.reload();
     await firstResult(page);
-    assert.equal(await page.$eval('#paper-cet4', (input) => input.checked), true);
-    assert.equal(await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')), 'true');
-    assert.equal(await value(0), '4'); // the wrong count of 3 right out of 7
+    // The paper it showed, neither the first nor the last one moved; the 2006
+    // paper at full marks, as it keeps none.
+    assert.equal(await page.$eval('#paper-cet6-2006', (input) => input.checked), true);
+    assert.equal(await page.$eval('#total', (total) => total.textContent), '710');
     const kept = await page.evaluate(() => [localStorage.getItem('cet-calculator'),
                                             localStorage.getItem('cet-calculator-kept')]);
     assert.equal(kept[0], null);
-    assert.match(kept[1], /^format 3\npaper cet4\n(cet6 .*\n){8}cet4 1_1 3\ncet4 1_2 8\n/);
+    assert.match(kept[1], /^format 3\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 3\ncet4 1_2 8\n/);
     assert.doesNotMatch(kept[1], /cet6-2006 1_1/);
+    await choosePaper('cet4');
+    assert.equal(await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')), 'true');
+    assert.equal(await value(0), '4'); // the wrong count of 3 right out of 7
   });
 
   test('a kept text that cannot be read starts afresh and says so; a newer one is left as it is', async () => {
