@@ -46,7 +46,19 @@ QString latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// What a paper's kept counts could not be, in the words of both formats.
+// What could not be used of what an earlier run kept, in the same words
+// whichever layout it was kept in.
+void warnNewer(const QString& file) {
+  warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
+                         "the settings in %1 come from a newer version; starting without them"),
+       file);
+}
+
+void warnUnknownPaper(const QString& id) {
+  warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"), id,
+       latin1(firstRunPaper().id));
+}
+
 void warnCounts(KeptProblem::Kind kind, std::string_view paper) {
   if (kind == KeptProblem::Kind::UnreadableCounts) {
     warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
@@ -90,9 +102,7 @@ SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::mov
            file);
     }
   } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() > kFormat) {
-    warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
-                           "the settings in %1 come from a newer version; starting without them"),
-         settings_->fileName());
+    warnNewer(settings_->fileName());
   } else {
     const int format = settings_->value(kFormatKey, kFormatByPosition).toInt();
     if (format < kFormatByRow) keepCountsByRow();
@@ -134,8 +144,7 @@ void SavedState::keepEntriesAsText() {
     if (const Paper* paper = paperById(id.toStdString())) {
       session.open(*paper);
     } else {
-      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"), id,
-           latin1(firstRunPaper().id));
+      warnUnknownPaper(id);
     }
   }
   settings_->remove(kPaperKey);
@@ -180,14 +189,10 @@ void SavedState::restore(Session& session) {
              settings_->fileName());
         break;
       case KeptProblem::Kind::Newer:
-        warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
-                               "the settings in %1 come from a newer version; starting without "
-                               "them"),
-             settings_->fileName());
+        warnNewer(settings_->fileName());
         break;
       case KeptProblem::Kind::UnknownPaper:
-        warn(QT_TRANSLATE_NOOP("cet::ui::SavedState", "no paper \"%1\" to reopen; opening %2"),
-             latin1(problem.paper), latin1(firstRunPaper().id));
+        warnUnknownPaper(latin1(problem.paper));
         break;
       case KeptProblem::Kind::UnreadableCounts:
       case KeptProblem::Kind::CountsOutside:
