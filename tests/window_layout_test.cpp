@@ -261,6 +261,10 @@ TEST_F(WindowLayout, RestoreFaceShowsHoverAndPress) {
 // The original window draws every pixel as it always has, whatever today's
 // papers add: its grab at 100 % and 200 %, caret steady, as released.
 TEST_F(WindowLayout, DrawsEveryPixelAsReleased) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "the pixels are pinned as FreeType draws the Song face on Linux; Windows "
+                  "draws text with its own font engine";
+#endif
   QApplication::setCursorFlashTime(0);
   const auto digest = [this](qreal zoom) {
     window_.setZoom(zoom);
