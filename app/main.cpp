@@ -73,8 +73,9 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<cet::ui::TitleFrame> frame;
   const std::unique_ptr<cet::ui::SavedState> saved =
       choice->paperChosen ? cet::ui::SavedState::forUser() : nullptr;
-  cet::ui::MainWindow window(choice->paperUsedLast ? saved->paperUsedLast() : *choice->paper,
-                             saved.get());
+  cet::ui::MainWindow window = choice->paperUsedLast
+                                   ? cet::ui::MainWindow(*saved)
+                                   : cet::ui::MainWindow(*choice->paper, saved.get());
   // The window's fonts have loaded the font database by now.
   const QString notice =
       cet::app::chineseFontNotice(QFontDatabase::families(QFontDatabase::SimplifiedChinese));

@@ -84,12 +84,14 @@ struct CombinedFigure {
   std::span<const Section> sections;
 };
 
-// How a paper's window looks and takes typing, where the 2006 window and
-// today's papers differ. The original keeps the 2006 window's colours and its
-// rule for typed digits: a count typed past its row's maximum is clamped
-// ("89" becomes "8"). Today's look reaches AA contrast and refuses such a
-// digit, so that nothing typed turns into a number the candidate did not type.
+// How a paper's table looks: the 2006 window's colours and its few pixels
+// of its own, or today's, which reach AA contrast.
 enum class Look { Original, Today };
+
+// What a digit typed past its row's maximum does: the 2006 window clamps the
+// count ("89" becomes "8"); today's papers refuse the digit, so that nothing
+// typed turns into a number the candidate did not type.
+enum class PastMaximum { Clamp, Refuse };
 
 struct Paper {
   std::string_view id;                     // as the command line names it
@@ -112,6 +114,10 @@ struct Paper {
   // calculator's own, as the second estimate of the report.
   bool perItemEstimate = true;
   Look look = Look::Today;
+  PastMaximum pastMaximum = PastMaximum::Refuse;
+  // Whether the rows the candidate counts items of take a wrong count typed
+  // instead of the count.
+  bool takesWrongCounts = true;
   // Whether its entries are kept between runs, and whether it stands on the
   // band switch in the title band of the papers that do.
   bool keepsEntries = true;
@@ -129,10 +135,9 @@ struct Paper {
   std::string rowId(std::size_t row) const;
   // The row whose form the task box chooses; nothing without a task box.
   std::optional<std::size_t> taskRow() const;
-  // Whether a row's wrong count may be typed instead of its count: on
-  // today's papers, on every row but the self-estimated ones.
+  // Whether a row's wrong count may be typed instead of its count.
   bool takesWrongCount(std::size_t row) const {
-    return look == Look::Today && !rows[row].selfEstimated;
+    return takesWrongCounts && !rows[row].selfEstimated;
   }
 };
 

@@ -91,6 +91,8 @@ constexpr Paper kCet6Paper2006{
     .taskForms = kIntegratedTasks,
     .perItemEstimate = false,
     .look = Look::Original,
+    .pastMaximum = PastMaximum::Clamp,
+    .takesWrongCounts = false,
     .keepsEntries = false,
     .onBandSwitch = false,
 };

@@ -47,7 +47,8 @@ Entry ScoreSheet::typed(std::size_t row, std::u16string_view text) const {
   if (!limit) return {Entry::Outcome::Free, std::u16string(text), {}};
   if (readCountText(text) <= limit->maximum)
     return {Entry::Outcome::Taken, std::u16string(text), {}};
-  if (paper_->look == Look::Today) return {Entry::Outcome::Refused, {}, maximumHint(*limit)};
+  if (paper_->pastMaximum == PastMaximum::Refuse)
+    return {Entry::Outcome::Refused, {}, maximumHint(*limit)};
   return {Entry::Outcome::Clamped, std::u16string(text), maximumHint(*limit)};
 }
 

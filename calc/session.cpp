@@ -34,18 +34,28 @@ SheetChanges Session::wrongEdited(std::size_t row, std::u16string_view text) {
                   [&](ScoreSheet& sheet) { return sheet.wrongEdited(row, text); });
 }
 
-SheetChanges Session::countPasted(std::size_t row, std::u16string_view text) {
+Session::Pasted Session::paste(std::size_t row, Box box, std::u16string_view pasted,
+                               std::u16string_view asIs) {
   history_.endTyping();
-  SheetChanges changes = countEdited(row, text);
+  Pasted result{sheet().pasted(row, pasted), SheetChanges(paper().rows.size())};
+  std::u16string_view text = result.entry.text;
+  switch (result.entry.outcome) {
+    case Entry::Outcome::Free:
+      text = asIs;
+      break;
+    case Entry::Outcome::Taken:
+    case Entry::Outcome::Clamped:
+      break;
+    case Entry::Outcome::Refused:
+    case Entry::Outcome::NotANumber:
+      return result;
+  }
+  // A box given the text it holds raises no edit, as a typed one would not.
+  const SheetState& state = sheet().state();
+  if (text == (box == Box::Count ? state.counts[row] : state.wrongCounts[row])) return result;
+  result.changes = box == Box::Count ? countEdited(row, text) : wrongEdited(row, text);
   history_.endTyping();
-  return changes;
-}
-
-SheetChanges Session::wrongPasted(std::size_t row, std::u16string_view text) {
-  history_.endTyping();
-  SheetChanges changes = wrongEdited(row, text);
-  history_.endTyping();
-  return changes;
+  return result;
 }
 
 SheetChanges Session::stepUp(std::size_t row) {
@@ -58,6 +68,10 @@ SheetChanges Session::stepDown(std::size_t row) {
                   [&](ScoreSheet& sheet) { return sheet.stepDown(row); });
 }
 
+SheetChanges Session::step(std::size_t row, Box box, bool up) {
+  return up == (box == Box::Count) ? stepUp(row) : stepDown(row);
+}
+
 void Session::taskEdited(std::u16string_view text) {
   recorded({SheetChange::Kind::TaskEdit}, [&](ScoreSheet& sheet) {
     sheet.taskEdited(text);
@@ -68,6 +82,14 @@ void Session::taskEdited(std::u16string_view text) {
 SheetChanges Session::taskPicked() {
   return recorded({SheetChange::Kind::TaskPick},
                   [](ScoreSheet& sheet) { return sheet.taskPicked(); });
+}
+
+SheetChanges Session::pickTask(std::size_t form) {
+  const auto forms = paper().taskForms;
+  if (form >= forms.size()) return SheetChanges(paper().rows.size());
+  // Picking from the list first sets the task's text: one step with it.
+  taskEdited(forms[form].questionType);
+  return taskPicked();
 }
 
 SheetChanges Session::restore() {

@@ -15,6 +15,9 @@
 
 namespace cet {
 
+// A row's two boxes: its count's, and on rows that take one, its wrong count's.
+enum class Box { Count, WrongCount };
+
 class Session {
  public:
   // Every paper of the paper list at full marks, `first` shown.
@@ -30,14 +33,25 @@ class Session {
   // typing ends. Each answers which shown texts changed.
   SheetChanges countEdited(std::size_t row, std::u16string_view text);
   SheetChanges wrongEdited(std::size_t row, std::u16string_view text);
-  // A paste is a step of its own, whatever was typed before or after it:
-  // undo takes back what the paste put in, and nothing more.
-  SheetChanges countPasted(std::size_t row, std::u16string_view text);
-  SheetChanges wrongPasted(std::size_t row, std::u16string_view text);
+  // A paste (or a drop) of `pasted` into a row's box. The sheet's paste rule
+  // decides what the box holds; where no rule applies, it holds `asIs`, the
+  // box's text with the paste put in. Whatever the rule decides, the paste
+  // ends the typing, before and after: it is a step of its own, and undo
+  // takes back what it put in and nothing more.
+  struct Pasted {
+    Entry entry;  // what the box shows, and the hint beside it
+    SheetChanges changes;
+  };
+  Pasted paste(std::size_t row, Box box, std::u16string_view pasted, std::u16string_view asIs);
   SheetChanges stepUp(std::size_t row);
   SheetChanges stepDown(std::size_t row);
+  // Up or down on a row's box, by key, arrow or wheel: on the wrong count's
+  // box up is one wrong more, so one right fewer.
+  SheetChanges step(std::size_t row, Box box, bool up);
   void taskEdited(std::u16string_view text);
   SheetChanges taskPicked();
+  // A form picked from the task's list: its name put in and picked, one step.
+  SheetChanges pickTask(std::size_t form);
   SheetChanges restore();
   // Shows another paper as it was when last shown; a step, unless it is the
   // paper shown already. Whether the paper changed.

@@ -2,8 +2,11 @@
 // and zoom, in the user's settings file, which is checked as it is read.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <QMessageBox>
+#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <QTranslator>
@@ -114,15 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"KeptByRowNotANumber", "[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=x\n",
                  &cet4Paper2016(), "7", "cannot be read"},
         // As the earlier version wrote them, a list in row order: read once and
-        // kept by row from then on; a list of other than the paper's rows is
-        // refused whole.
+        // kept by row from then on; counts past the paper's rows are dropped,
+        // rows past the list stay at full marks, and a count that is not a
+        // whole number leaves its row at full marks, as in any kept text.
         FileCase{"KeptByPosition",
                  "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15\n",
                  &cet4Paper2016(), "3", ""},
         FileCase{
             "MoreCountsThanRows",
             "[General]\nformat=1\npaper=cet4\n[counts]\ncet4=3, 8, 10, 10, 10, 10, 15, 15, 15\n",
-            &cet4Paper2016(), "7", "cannot be read"},
+            &cet4Paper2016(), "3", ""},
         // A file Qt cannot read supplies nothing, not even what it could parse.
         FileCase{"FormatErrorKeepsNothing",
                  QByteArray("[General]\npaper=cet4\n\x00\xff\x13[\x01\x02=\xfe\n", 31),
@@ -135,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "cet5"},
         FileCase{"CountsNotNumbers",
                  "[General]\npaper=cet4\n[counts]\ncet4=3, x, 10, 10, 10, 10, 15, 15\n",
-                 &cet4Paper2016(), "7", "cannot be read"},
+                 &cet4Paper2016(), "3", "cannot be read"},
         FileCase{"TooFewCounts", "[General]\npaper=cet4\n[counts]\ncet4=3, 8\n", &cet4Paper2016(),
-                 "7", "cannot be read"},
+                 "3", ""},
         FileCase{"CountsOutOfRange",
                  "[General]\npaper=cet4\n[counts]\ncet4=99, 8, 10, 10, 10, 10, 15, -4\n",
                  &cet4Paper2016(), "7", "outside"},
@@ -150,6 +154,56 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"ZoomInfinite", "[General]\npaper=cet4\nzoom=inf\n", &cet4Paper2016(), "7",
                  "zoom kept cannot be read"}),
     CaseName());
+
+// The same counts the web page's earlier store is tested with (web/tests):
+// each earlier layout, with a count that is not a whole number and one past
+// its row, gives the same sheet.
+TEST_F(Today, EveryEarlierLayoutTreatsABadCountAsThePageDoes) {
+  for (const QByteArray& contents :
+       {QByteArray("[General]\nformat=1\npaper=cet4\n[counts]\n"
+                   "cet4=5, abc, \" 6 \", 7.5, 99, 3\n"),
+        QByteArray("[General]\nformat=2\npaper=cet4\n[counts]\ncet4\\1_1=5\ncet4\\1_2=abc\n"
+                   "cet4\\1_3=\" 6 \"\ncet4\\2_1=7.5\ncet4\\2_2=99\ncet4\\2_3=3\n")}) {
+    writeFile(contents);
+    openAsTheLauncherDoes();
+    ASSERT_EQ(&window_->paper(), &cet4Paper2016());
+    QStringList counts;
+    for (const char16_t* row : {u"1_1", u"1_2", u"1_3", u"2_1", u"2_2", u"2_3", u"3_1", u"4_1"}) {
+      counts << text(name::countBox(row));
+    }
+    EXPECT_EQ(counts.join(' '), "5 8 6 10 10 3 15 15") << contents.toStdString();
+    close();
+  }
+}
+
+// Entries that are no kept text at all are set aside, never written over,
+// and the window says once, in words, that it starts at full marks.
+TEST_F(Today, EntriesThatCannotBeReadAreSetAsideAndSaidOnce) {
+  const auto message = [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->objectName() == "msgEntriesSetAside" && widget->isVisible()) return widget;
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+  QSettings file(folder_.filePath(settingsFile()), QSettings::IniFormat);
+  for (const char* entries : {"paper cet4", "nothing kept"}) {
+    file.setValue("format", 3);
+    file.setValue("entries", entries);
+    file.sync();
+    openAsTheLauncherDoes();
+    QTRY_VERIFY(message());
+    EXPECT_TRUE(static_cast<QMessageBox*>(message())->text().contains("unreadableEntries"));
+    message()->close();
+    close();
+    openAsTheLauncherDoes();
+    QTest::qWait(50);
+    EXPECT_FALSE(message()) << "said once";
+    close();
+  }
+  file.sync();
+  EXPECT_EQ(file.value("unreadableEntries").toString(), "paper cet4");
+  EXPECT_EQ(file.value("unreadableEntries2").toString(), "nothing kept");
+}
 
 TEST_F(Today, TheZoomIsKeptWithThePaperUsedLast) {
   openAsTheLauncherDoes();

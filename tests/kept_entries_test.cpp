@@ -2,6 +2,9 @@
 // written from a session, read back into a fresh one, and checked as read.
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "calc/earlier_kept.h"
 #include "calc/kept_entries.h"
 #include "calc/papers.h"
 #include "calc/session.h"
@@ -108,6 +111,66 @@ INSTANTIATE_TEST_SUITE_P(
                  {{Kind::Newer, ""}},
                  true}),
     testing::CaseName());
+
+// Every earlier layout, as a face hands it over, gives the sheet the same
+// entries would give in today's text: a count that is not a whole number
+// leaves its row at full marks and the rest kept, one past its row is
+// brought within, and rows the layout lacks stay at full marks.
+TEST(EarlierEntries, EveryLayoutTreatsABadCountAlike) {
+  using Sheet = EarlierEntries::Sheet;
+  const std::vector<std::u16string> inRowOrder = {u"5", u"abc", u" 6 ", u"7.5", u"99", u"3"};
+  const std::vector<std::pair<std::u16string, std::u16string>> byRowId = {
+      {u"1_1", u"5"},  {u"1_2", u"abc"}, {u"1_3", u" 6 "}, {u"2_1", u"7.5"},
+      {u"2_2", u"99"}, {u"2_3", u"3"},   {u"9_9", u"1"}};
+  const std::vector<EarlierEntries> layouts = {
+      {u"cet4", {Sheet{u"cet4", {}, inRowOrder, {}}}},
+      {u"cet4", {Sheet{u"cet4", {}, {}, byRowId}}},
+  };
+  for (const EarlierEntries& earlier : layouts) {
+    Session session(cet6Paper2016());
+    const KeptRead read = restoreKept(session, keptTextOf(earlier));
+    EXPECT_EQ(&session.paper(), &cet4Paper2016());
+    EXPECT_EQ(session.sheetOf(cet4Paper2016()).state().counts,
+              (std::vector<std::u16string>{u"5", u"8", u"6", u"10", u"10", u"3", u"15", u"15"}));
+    ASSERT_EQ(read.problems.size(), 2u);
+    EXPECT_EQ(read.problems[0].kind, Kind::UnreadableCounts);
+    EXPECT_EQ(read.problems[1].kind, Kind::CountsOutside);
+  }
+}
+
+TEST(EarlierEntries, NothingInAValueEndsItsLine) {
+  EarlierEntries earlier{u"cet4\npaper cet6-2006", {}};
+  earlier.sheets.push_back({u"cet4", std::u16string(u"x\nformat 9"), {u"4\ncet4 1_2 1"}, {}});
+  Session session(cet6Paper2016());
+  const KeptRead read = restoreKept(session, keptTextOf(earlier));
+  EXPECT_FALSE(read.newer);
+  EXPECT_EQ(&session.paper(), &cet6Paper2016()) << "no paper of that name";
+  EXPECT_EQ(countOf(session, cet4Paper2016(), "1_1"), u"7");
+  EXPECT_EQ(countOf(session, cet4Paper2016(), "1_2"), u"8");
+}
+
+// Whatever a store holds, reading it leaves a session whose own text reads
+// back without a problem and the same again.
+TEST(KeptEntries, AnyTextLeavesASessionThatKeepsAReadableText) {
+  const std::u16string pieces[] = {u"format 3\n", u"format ", u"paper ", u"cet4 ", u"cet6 ",
+                                   u"cet6-2006 ", u"task ",   u"1_1 ",   u"2_3 ",  u"4_1 ",
+                                   u"\n",         u"\r",      u"\"",     u"\\",    u"-",
+                                   u"99999999",   u"7",       u"abc",    u"完形",  u" ",
+                                   u"\uFFFD",     u"\xD800",  u"\0"};
+  std::mt19937 random(2016);
+  for (int run = 0; run < 3000; ++run) {
+    std::u16string text = run % 2 ? u"format 3\n" : u"";
+    const int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+    Session session(cet6Paper2016());
+    restoreKept(session, text);
+    const std::u16string kept = keptText(session);
+    Session again(cet6Paper2016());
+    const KeptRead read = restoreKept(again, kept);
+    ASSERT_TRUE(read.problems.empty()) << testing::utf8(text);
+    ASSERT_EQ(keptText(again), kept) << testing::utf8(text);
+  }
+}
 
 }  // namespace
 }  // namespace cet

@@ -141,5 +141,17 @@ TEST(Paper2016, Band4ListeningOpensWithNewsReports) {
   EXPECT_EQ(band4.rows[listening.back() + 1].form.questionType, u"选词填空");
 }
 
+// A wrong count may be typed on today's papers, on every row the candidate
+// counts items of; the original window has no such box.
+TEST(Papers, TodaysCountedRowsAloneTakeAWrongCount) {
+  for (const Paper* paper : allPapers()) {
+    for (std::size_t row = 0; row < paper->rows.size(); ++row) {
+      const bool today = paper != &cet6Paper2006();
+      EXPECT_EQ(paper->takesWrongCount(row), today && !paper->rows[row].selfEstimated)
+          << paper->id << " row " << row;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cet

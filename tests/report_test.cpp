@@ -188,29 +188,41 @@ INSTANTIATE_TEST_SUITE_P(EveryRowAtOneShare, Estimates, ::testing::ValuesIn(shar
 // point is worth 7.1), so the lowest sheet that surely reaches the line has a
 // per-item total of 426; one item fewer leaves only the calculator's total
 // above the line; and a sheet short of it is short by the higher estimate.
-INSTANTIATE_TEST_SUITE_P(AroundTheLine, Estimates,
-                         ::testing::Values(ShareCase{"BothReach",
-                                                     &cet6Paper2016(),
-                                                     {3, 3, 8, 4, 5, 6, 8, 11},
-                                                     476,
-                                                     426,
-                                                     "426–476",
-                                                     "已达 425"},
-                                           ShareCase{"OnlyTheCalculatorReaches",
-                                                     &cet6Paper2016(),
-                                                     {3, 3, 8, 4, 5, 6, 8, 10},
-                                                     471,
-                                                     419,
-                                                     "419–471",
-                                                     "可能已达 425"},
-                                           ShareCase{"NeitherReaches",
-                                                     &cet6Paper2016(),
-                                                     {8, 2, 5, 5, 7, 0, 12, 1},
-                                                     424,
-                                                     302,
-                                                     "302–424",
-                                                     "距 425 还差 1 分"}),
-                         testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    AroundTheLine, Estimates,
+    ::testing::Values(
+        ShareCase{"BothReach",
+                  &cet6Paper2016(),
+                  {3, 3, 8, 4, 5, 6, 8, 11},
+                  476,
+                  426,
+                  "426–476",
+                  "已达 425"},
+        ShareCase{"OnlyTheCalculatorReaches",
+                  &cet6Paper2016(),
+                  {3, 3, 8, 4, 5, 6, 8, 10},
+                  471,
+                  419,
+                  "419–471",
+                  "可能已达 425"},
+        // The calculator's total on the line itself.
+        ShareCase{"OnlyTheCalculatorReachesByNothing",
+                  &cet6Paper2016(),
+                  {0, 5, 3, 3, 4, 10, 3, 6},
+                  425,
+                  323,
+                  "323–425",
+                  "可能已达 425"},
+        ShareCase{
+            "BothAgree", &cet6Paper2016(), {4, 3, 9, 7, 7, 8, 15, 8}, 529, 529, "529", "已达 425"},
+        ShareCase{"NeitherReaches",
+                  &cet6Paper2016(),
+                  {8, 2, 5, 5, 7, 0, 12, 1},
+                  424,
+                  302,
+                  "302–424",
+                  "距 425 还差 1 分"}),
+    testing::CaseName());
 
 TEST(Report, TheTotalTheRangeAndTheVerdictAreOneSentence) {
   ScoreSheet sheet(cet6Paper2016());
@@ -230,6 +242,17 @@ TEST(Report, TheTotalTheRangeAndTheVerdictAreOneSentence) {
   const std::string copied = testing::utf8(reportText(report));
   EXPECT_TRUE(copied.ends_with("写作和翻译 143.0\n估分区间 366–446\n总分 446（可能已达 425）\n"))
       << copied;
+}
+
+// Where both estimates agree there is no range to speak of.
+TEST(Report, OneEstimateIsSpokenOnce) {
+  ScoreSheet sheet(cet6Paper2016());
+  const int counts[] = {4, 3, 9, 7, 7, 8, 15, 8};
+  for (std::size_t row = 0; row < std::size(counts); ++row) {
+    sheet.countEdited(row, formatWholeNumber(static_cast<std::int16_t>(counts[row])));
+  }
+  const Report report = reportOf(resultOf(sheet), u'.');
+  EXPECT_EQ(testing::utf8(report.spoken), "总分 529，已达 425");
 }
 
 TEST(Report, CombinedFigureWithoutAScore) {

@@ -39,17 +39,70 @@ TEST_F(SessionTest, UndoAcrossASwitchBringsBackThePaperWithItsOwnEntries) {
   EXPECT_FALSE(session_.switchTo(cet4Paper2016()));  // shown already: no step
 }
 
-TEST_F(SessionTest, APasteIsAStepOfItsOwnBetweenTypedDigits) {
-  session_.countEdited(row("1_3"), u"6");
-  session_.countPasted(row("1_3"), u"9");
-  session_.countEdited(row("1_3"), u"4");
-  session_.undo();
-  EXPECT_EQ(count("1_3"), u"9");
-  session_.undo();
-  EXPECT_EQ(count("1_3"), u"6");
-  session_.undo();
-  EXPECT_EQ(count("1_3"), u"10");
+// A paste into either box, taken or not, ends the typing before and after
+// it: the digits typed around it are steps apart, and a paste that put
+// something in is a step of its own.
+struct PasteCase {
+  const char* name;
+  Box box;
+  const char16_t* pasted;
+  std::vector<std::u16string> undoneTo;  // the box's text after each undo
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
+
+class PasteBetweenTypedDigits : public SessionTest,
+                                public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteBetweenTypedDigits, IsAStepApart) {
+  const PasteCase& c = GetParam();
+  const std::size_t r = row("1_3");  // 10 items
+  const auto boxText = [&] {
+    const SheetState& state = session_.sheet().state();
+    return c.box == Box::Count ? state.counts[r] : state.wrongCounts[r];
+  };
+  const auto edited = [&](std::u16string_view text) {
+    c.box == Box::Count ? session_.countEdited(r, text) : session_.wrongEdited(r, text);
+  };
+  edited(u"6");
+  const Session::Pasted paste = session_.paste(r, c.box, c.pasted, c.pasted);
+  EXPECT_EQ(paste.entry.outcome == Entry::Outcome::Taken, c.undoneTo.size() == 3);
+  edited(u"4");
+  for (const std::u16string& expected : c.undoneTo) {
+    ASSERT_TRUE(session_.undo());
+    EXPECT_EQ(boxText(), expected);
+  }
   EXPECT_FALSE(session_.history().canUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PasteBetweenTypedDigits,
+    ::testing::Values(PasteCase{"CountTaken", Box::Count, u"9", {u"9", u"6", u"10"}},
+                      PasteCase{"CountRefused", Box::Count, u"abc", {u"6", u"10"}},
+                      PasteCase{
+                          "WrongCountTaken", Box::WrongCount, u"答错 3 题", {u"3", u"6", u"0"}},
+                      PasteCase{"WrongCountRefused", Box::WrongCount, u"3/4", {u"6", u"0"}}),
+    [](const ::testing::TestParamInfo<PasteCase>& c) { return std::string(c.param.name); });
+
+// Up on the wrong count's box is one wrong more; only rows that take a
+// wrong count have that box.
+TEST_F(SessionTest, UpOnTheWrongCountsBoxIsOneRightFewer) {
+  const std::size_t r = row("1_3");
+  session_.step(r, Box::WrongCount, true);
+  EXPECT_EQ(count("1_3"), u"9");
+  session_.step(r, Box::Count, true);
+  EXPECT_EQ(count("1_3"), u"10");
+  session_.step(r, Box::WrongCount, false);  // no fewer than none wrong
+  EXPECT_EQ(count("1_3"), u"10");
+}
+
+TEST_F(SessionTest, AFormPickedFromTheListIsOneStep) {
+  Session session(cet6Paper2006());
+  session.pickTask(1);
+  EXPECT_EQ(session.sheet().state().task, cet6Paper2006().taskForms[1].questionType);
+  ASSERT_TRUE(session.undo());
+  EXPECT_FALSE(session.history().canUndo());
+  EXPECT_EQ(session.sheet().state().task, cet6Paper2006().taskForms[0].questionType);
 }
 
 TEST_F(SessionTest, AWrongCountTypedIsAStepNamedByTheWrongCount) {

@@ -42,16 +42,19 @@ class Today : public ::testing::Test {
                ? QStringLiteral("Orlenta/cet-calculator.ini")
                : QStringLiteral("Orlenta/cet-calculator.conf");
   }
-  void open(const Paper& paper) {
+  // Opens `paper`, or as the launcher does, the paper used last.
+  void open(const Paper* paper) {
     window_.reset();
     saved_ = settings();
-    window_ = std::make_unique<ui::MainWindow>(paper, saved_.get());
+    window_ = paper ? std::make_unique<ui::MainWindow>(*paper, saved_.get())
+                    : std::make_unique<ui::MainWindow>(*saved_);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();  // its shortcuts are the window's
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   }
-  void openAsTheLauncherDoes() { open(settings()->paperUsedLast()); }
+  void open(const Paper& paper) { open(&paper); }
+  void openAsTheLauncherDoes() { open(nullptr); }
   void close() {
     window_.reset();
     saved_.reset();  // writes the settings file

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "calc/papers.h"
+#include "calc/session.h"
 #include "tests/today_fixture.h"
 #include "ui/control_names.h"
 #include "ui/edit_keys.h"
@@ -45,7 +46,9 @@ TEST_F(Today, ASwitchIsOneStepToUndoFromAnywhere) {
   QTest::keyClick(box(u"1_1"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(&window_->paper(), &cet6Paper2016());
   EXPECT_EQ(text(name::countBox(u"1_2")), "5");
-  EXPECT_EQ(settings()->paperUsedLast().id, cet6Paper2016().id);
+  Session kept(cet4Paper2016());
+  settings()->restore(kept);
+  EXPECT_EQ(&kept.paper(), &cet6Paper2016()) << "kept as the paper used last";
   QTest::keyClick(box(u"1_1"), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(&window_->paper(), &cet4Paper2016());
 

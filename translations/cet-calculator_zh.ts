@@ -66,16 +66,8 @@ On Debian or Ubuntu, install the font the window is drawn in: sudo apt install f
         <translation>无法读取设置文件 %1，已重新开始</translation>
     </message>
     <message>
-        <source>the entries kept in %1 cannot be read; starting without them</source>
-        <translation>设置文件 %1 中保存的题数无法读取，本次不使用</translation>
-    </message>
-    <message>
         <source>the settings in %1 come from a newer version; starting without them</source>
         <translation>设置文件 %1 来自较新的版本，本次不使用</translation>
-    </message>
-    <message>
-        <source>the counts kept for %1 cannot be read; it opens at full marks</source>
-        <translation>为 %1 保存的题数无法读取，该试卷以满分打开</translation>
     </message>
     <message>
         <source>no paper &quot;%1&quot; to reopen; opening %2</source>
@@ -96,6 +88,10 @@ On Debian or Ubuntu, install the font the window is drawn in: sudo apt install f
     <message>
         <source>the zoom kept lies outside %1 to %2; it is brought within</source>
         <translation>保存的缩放比例不在 %1 到 %2 之间，已调整到范围内</translation>
+    </message>
+    <message>
+        <source>the entries kept in %1 cannot be read; starting without them, the text set aside as %2</source>
+        <translation>设置文件 %1 中保存的题数无法读取，本次从满分开始，原文另存为 %2</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,10 @@ Band 2: 1–3
         <source>About %1</source>
         <translation>关于%1</translation>
     </message>
+    <message>
+        <source>The entries kept from the last run could not be read, so every row starts at full marks. What was kept is saved under the setting &quot;%1&quot;.</source>
+        <translation>上次保存的题数无法读取，各行已从满分开始。原来保存的内容另存在设置项“%1”中。</translation>
+    </message>
 </context>
 <context>
     <name>cet::ui::ResultExport</name>

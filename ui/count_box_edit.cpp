@@ -154,28 +154,20 @@ void CountBoxEdit::pasteFrom(QClipboard::Mode mode) {
 }
 
 void CountBoxEdit::paste(const QString& pasted) {
-  emit pasteStarted();
-  pasteEntered(pasted);
-  emit pasteEnded();
-}
-
-void CountBoxEdit::pasteEntered(const QString& pasted) {
-  const Entry entry = rules_.pasted ? rules_.pasted(pasted.toStdU16String())
+  QString asIs = text();
+  if (hasSelectedText()) {
+    asIs.replace(selectionStart(), selectionLength(), pasted);
+  } else {
+    asIs.insert(cursorPosition(), pasted);
+  }
+  const Entry entry = rules_.pasted ? rules_.pasted(pasted.toStdU16String(), asIs.toStdU16String())
                                     : Entry{Entry::Outcome::Free, pasted.toStdU16String(), {}};
   switch (entry.outcome) {
-    case Entry::Outcome::Free: {
+    case Entry::Outcome::Free:
       // One write of the whole edited text instead of QLineEdit's paste,
       // which keeps an undo record per pasted character.
-      if (pasted.isEmpty() && !hasSelectedText()) return;
-      QString edited = text();
-      if (hasSelectedText()) {
-        edited.replace(selectionStart(), selectionLength(), pasted);
-      } else {
-        edited.insert(cursorPosition(), pasted);
-      }
-      setText(edited);
+      setText(asIs);
       break;
-    }
     case Entry::Outcome::Taken:
     case Entry::Outcome::Clamped:
       setText(toQString(entry.text));

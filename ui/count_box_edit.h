@@ -34,10 +34,13 @@ class CountBoxEdit : public QLineEdit {
   // digit typed next replaces it.
   void setSelectsOnClick(bool selects) { selectsOnClick_ = selects; }
 
-  // The row's say on a typed edit (the text the key would leave) and on a
-  // pasted text.
+  // The row's say on a typed edit (the text the key would leave), and on a
+  // paste: the pasted text, and the box's text with it put in where no rule
+  // applies. The paste's rule enters what it decides itself, so that the box
+  // then holds it already.
   struct EntryRules {
-    std::function<Entry(std::u16string_view)> typed, pasted;
+    std::function<Entry(std::u16string_view)> typed;
+    std::function<Entry(std::u16string_view pasted, std::u16string_view asIs)> pasted;
   };
   void setEntryRules(EntryRules rules) { rules_ = std::move(rules); }
 
@@ -46,9 +49,6 @@ class CountBoxEdit : public QLineEdit {
   void stepDownRequested();
   // Why an entry was refused or changed: "最多 8 题", "请粘贴一个数字".
   void hintRequested(const QString& hint);
-  // Around a paste: what changes the text between them is the paste.
-  void pasteStarted();
-  void pasteEnded();
 
  protected:
   bool event(QEvent* event) override;
@@ -67,7 +67,6 @@ class CountBoxEdit : public QLineEdit {
   void typeChecked(const QString& passed, const std::function<void()>& type);
   // Pastes as the row says: the number the text holds, in place of the count.
   void paste(const QString& pasted);
-  void pasteEntered(const QString& pasted);
   void pasteFrom(QClipboard::Mode mode);
   // Asks for that many spinner steps, up if positive.
   void step(int steps);

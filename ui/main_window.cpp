@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include "assets/cet-calculator-48.xpm"
@@ -50,7 +51,14 @@ QIcon windowIcon256Colours() {
 MainWindow::MainWindow() : MainWindow(defaultPaper()) {}
 
 MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
-    : QWidget(parent), session_(paper, userDecimalSeparator()), saved_(saved) {
+    : MainWindow(&paper, saved, parent) {}
+
+MainWindow::MainWindow(SavedState& saved, QWidget* parent) : MainWindow(nullptr, &saved, parent) {}
+
+MainWindow::MainWindow(const Paper* paper, SavedState* saved, QWidget* parent)
+    : QWidget(parent),
+      session_(paper ? *paper : firstRunPaper(), userDecimalSeparator()),
+      saved_(saved) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -66,8 +74,22 @@ MainWindow::MainWindow(const Paper& paper, SavedState* saved, QWidget* parent)
   // Typing in a box is one step until the focus leaves it.
   connect(qApp, &QApplication::focusChanged, this, [this] { session_.endTyping(); });
   if (saved_) saved_->restore(session_);
-  session_.open(paper);
-  showPaper(paper);
+  if (paper) session_.open(*paper);
+  showPaper(session_.paper());
+  if (saved_ && saved_->entriesSetAside()) tellEntriesSetAside(*saved_->entriesSetAside());
+}
+
+void MainWindow::tellEntriesSetAside(const QString& setting) {
+  // Said once: from now on the settings hold what is entered here.
+  auto* message = new QMessageBox(
+      QMessageBox::Information, windowTitle(),
+      tr("The entries kept from the last run could not be read, so every row starts at full "
+         "marks. What was kept is saved under the setting \"%1\".")
+          .arg(setting),
+      QMessageBox::Ok, this);
+  message->setObjectName(QStringLiteral("msgEntriesSetAside"));
+  message->setAttribute(Qt::WA_DeleteOnClose);
+  QTimer::singleShot(0, message, [message] { message->open(); });  // over the window shown
 }
 
 MainWindow::~MainWindow() {

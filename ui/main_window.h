@@ -25,6 +25,8 @@ class MainWindow : public QWidget {
   // With saved state, the window reopens each paper's counts from it and
   // keeps the paper and the counts there as they change.
   explicit MainWindow(const Paper& paper, SavedState* saved = nullptr, QWidget* parent = nullptr);
+  // Opens the paper used last, as saved (today's band 6 where none was).
+  explicit MainWindow(SavedState& saved, QWidget* parent = nullptr);
   MainWindow();  // the default paper, nothing saved
   ~MainWindow() override;
 
@@ -59,6 +61,8 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  MainWindow(const Paper* paper, SavedState* saved, QWidget* parent);
+  void tellEntriesSetAside(const QString& setting);
   // Shows what an undone or redone step changed, perhaps another paper.
   void apply(const Session::Applied& applied);
   void showPaper(const Paper& paper);

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc/earlier_kept.h"
 #include "calc/kept_entries.h"
-#include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/session.h"
 #include "program.h"
-#include "ui/control_names.h"
+#include "ui/qt_text.h"
 #include "ui/zoom.h"
 
 namespace cet::ui {
@@ -25,13 +25,20 @@ namespace {
 // format 3 keeps the paper and the counts as one text, the web page's too.
 constexpr int kFormat = 3;
 constexpr int kFormatByPosition = 1;
-constexpr int kFormatByRow = 2;
-const char* const kFormatKey = "format";
-const char* const kEntriesKey = "entries";
-const char* const kZoomKey = "zoom";
-// What formats 1 and 2 kept the paper and the counts under.
-const char* const kPaperKey = "paper";
-const char* const kCountsGroup = "counts";
+
+// Every key of the settings, and what it holds.
+namespace key {
+constexpr const char* kFormat = "format";
+constexpr const char* kEntries = "entries";  // the kept text
+// Kept texts the core could not read, the first free of "unreadableEntries",
+// "unreadableEntries2", ...: never written over.
+constexpr const char* kSetAside = "unreadableEntries";
+constexpr const char* kZoom = "zoom";
+// Formats 1 and 2: the paper used last, and a paper's counts as a list under
+// "counts/<paper>" or one under "counts/<paper>/<row id>".
+constexpr const char* kEarlierPaper = "paper";
+constexpr const char* kEarlierCounts = "counts";
+}  // namespace key
 
 // A warning on standard error, in the user's language where the program has
 // it (the Chinese of translations/): "cet-calculator: ..." and one line.
@@ -71,18 +78,10 @@ void warnCounts(KeptProblem::Kind kind, std::string_view paper) {
   }
 }
 
-QString countsKey(const Paper& paper) {
-  return QString::fromLatin1(kCountsGroup) + QLatin1Char('/') + QString::fromLatin1(paper.id);
-}
-
-QString countKey(const Paper& paper, std::size_t row) {
-  return countsKey(paper) + QLatin1Char('/') + name::rowId(paper, row);
-}
-
 }  // namespace
 
 SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {
-  settings_->contains(kFormatKey);  // reads the file, which sets its status
+  settings_->contains(key::kFormat);  // reads the file, which sets its status
   if (settings_->status() == QSettings::FormatError) {
     // Kept for whoever wants to look into it; the settings start afresh, so
     // that what is entered from now on is remembered again.
@@ -101,56 +100,41 @@ SavedState::SavedState(std::unique_ptr<QSettings> settings) : settings_(std::mov
                              "the settings in %1 cannot be read; starting afresh"),
            file);
     }
-  } else if (settings_->value(kFormatKey, kFormatByPosition).toInt() > kFormat) {
+  } else if (!readable()) {
     warnNewer(settings_->fileName());
-  } else {
-    const int format = settings_->value(kFormatKey, kFormatByPosition).toInt();
-    if (format < kFormatByRow) keepCountsByRow();
-    if (format < kFormat) keepEntriesAsText();
+  } else if (const int format = settings_->value(key::kFormat, kFormatByPosition).toInt();
+             format < kFormat) {
+    moveEarlierEntries(format);
   }
 }
 
-void SavedState::keepCountsByRow() {
-  for (const Paper* paper : allPapers()) {
-    const QString listKey = countsKey(*paper);
-    if (!settings_->contains(listKey)) continue;
-    const QStringList kept = settings_->value(listKey).toStringList();
-    settings_->remove(listKey);
-    const bool whole = std::all_of(kept.begin(), kept.end(), [](const QString& count) {
-      return parseWholeNumber16(count.toStdU16String()).has_value();
-    });
-    // By position only a list of exactly the paper's rows can be placed.
-    if (!whole || kept.size() != static_cast<qsizetype>(paper->rows.size())) {
-      warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
-                             "the counts kept for %1 cannot be read; it opens at full marks"),
-           latin1(paper->id));
-      continue;
-    }
-    for (std::size_t row = 0; row < paper->rows.size(); ++row) {
-      settings_->setValue(countKey(*paper, row), kept[static_cast<qsizetype>(row)].trimmed());
-    }
+void SavedState::moveEarlierEntries(int format) {
+  EarlierEntries earlier;
+  if (settings_->contains(key::kEarlierPaper)) {
+    earlier.paperShown = settings_->value(key::kEarlierPaper).toString().toStdU16String();
   }
-}
-
-void SavedState::keepEntriesAsText() {
-  Session session(firstRunPaper());
-  for (const Paper* paper : allPapers()) {
-    if (const auto counts = countsByRow(*paper)) {
-      session.enterKept(*paper, session.sheetOf(*paper).state().task, *counts);
-    }
-  }
-  if (settings_->contains(kPaperKey)) {
-    const QString id = settings_->value(kPaperKey).toString();
-    if (const Paper* paper = paperById(id.toStdString())) {
-      session.open(*paper);
+  settings_->beginGroup(key::kEarlierCounts);
+  for (const QString& paper : settings_->childKeys() + settings_->childGroups()) {
+    EarlierEntries::Sheet sheet{paper.toStdU16String()};
+    if (format == kFormatByPosition) {
+      for (const QString& count : settings_->value(paper).toStringList()) {
+        sheet.countsInRowOrder.push_back(count.toStdU16String());
+      }
     } else {
-      warnUnknownPaper(id);
+      settings_->beginGroup(paper);
+      for (const QString& row : settings_->childKeys()) {
+        sheet.countsByRowId.emplace_back(row.toStdU16String(),
+                                         settings_->value(row).toString().toStdU16String());
+      }
+      settings_->endGroup();
     }
+    earlier.sheets.push_back(std::move(sheet));
   }
-  settings_->remove(kPaperKey);
-  settings_->remove(kCountsGroup);
-  settings_->setValue(kEntriesKey, QString::fromStdU16String(keptText(session)));
-  settings_->setValue(kFormatKey, kFormat);
+  settings_->endGroup();
+  settings_->remove(key::kEarlierPaper);
+  settings_->remove(key::kEarlierCounts);
+  settings_->setValue(key::kEntries, toQString(keptTextOf(earlier)));
+  settings_->setValue(key::kFormat, kFormat);
 }
 
 std::unique_ptr<SavedState> SavedState::forUser() {
@@ -162,31 +146,37 @@ std::unique_ptr<SavedState> SavedState::forUser() {
 }
 
 bool SavedState::readable() const {
-  return settings_->value(kFormatKey, kFormatByPosition).toInt() <= kFormat;
+  return settings_->value(key::kFormat, kFormatByPosition).toInt() <= kFormat;
 }
 
-std::u16string SavedState::entries() const {
-  return settings_->value(kEntriesKey).toString().toStdU16String();
-}
-
-const Paper& SavedState::paperUsedLast() const {
-  if (!readable()) return firstRunPaper();
-  // Read once more when the window opens, which says what cannot be used.
-  Session session(firstRunPaper());
-  restoreKept(session, entries());
-  return session.paper();
+QString SavedState::setAsideUnreadable(const QString& entries) {
+  for (int n = 1;; ++n) {
+    const QString name =
+        QString::fromLatin1(key::kSetAside) + (n == 1 ? QString() : QString::number(n));
+    const QVariant held = settings_->value(name);
+    if (!held.isValid()) {
+      settings_->setValue(name, entries);
+      return name;
+    }
+    if (held.toString() == entries) return name;
+  }
 }
 
 void SavedState::restore(Session& session) {
   if (!readable()) return;
-  const KeptRead read = restoreKept(session, entries());
+  const QString entries = settings_->value(key::kEntries).toString();
+  const KeptRead read = restoreKept(session, entries.toStdU16String());
   entriesNewer_ = read.newer;
   for (const KeptProblem& problem : read.problems) {
     switch (problem.kind) {
       case KeptProblem::Kind::Unreadable:
+        // Set aside and written afresh at once, so that it is said once.
+        setAside_ = setAsideUnreadable(entries);
+        settings_->setValue(key::kEntries, toQString(keptText(session)));
         warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
-                               "the entries kept in %1 cannot be read; starting without them"),
-             settings_->fileName());
+                               "the entries kept in %1 cannot be read; starting without them, "
+                               "the text set aside as %2"),
+             settings_->fileName(), *setAside_);
         break;
       case KeptProblem::Kind::Newer:
         warnNewer(settings_->fileName());
@@ -204,39 +194,14 @@ void SavedState::restore(Session& session) {
 
 void SavedState::keep(const Session& session) {
   if (!readable() || entriesNewer_) return;  // never overwrite what a newer version wrote
-  settings_->setValue(kFormatKey, kFormat);
-  settings_->setValue(kEntriesKey, QString::fromStdU16String(keptText(session)));
-}
-
-std::optional<std::vector<std::u16string>> SavedState::countsByRow(const Paper& paper) const {
-  if (!paper.keepsEntries) return {};
-  // A row kept under no id (one the paper gained since) stays at full marks.
-  std::vector<std::u16string> counts;
-  bool any = false, unreadable = false, outside = false;
-  for (std::size_t row = 0; row < paper.rows.size(); ++row) {
-    const std::int16_t maximum = paper.rows[row].form.rule.maximum;
-    counts.push_back(formatWholeNumber(maximum));
-    const QVariant kept = settings_->value(countKey(paper, row));
-    if (!kept.isValid()) continue;
-    const auto count = parseWholeNumber16(kept.toString().toStdU16String());
-    if (!count) {
-      unreadable = true;
-      continue;
-    }
-    any = true;
-    outside = outside || *count < 0 || *count > maximum;
-    counts.back() = formatWholeNumber(*count);
-  }
-  if (unreadable) warnCounts(KeptProblem::Kind::UnreadableCounts, paper.id);
-  if (outside) warnCounts(KeptProblem::Kind::CountsOutside, paper.id);
-  if (!any) return {};
-  return counts;
+  settings_->setValue(key::kFormat, kFormat);
+  settings_->setValue(key::kEntries, toQString(keptText(session)));
 }
 
 std::optional<double> SavedState::zoom() const {
-  if (!readable() || !settings_->contains(kZoomKey)) return {};
+  if (!readable() || !settings_->contains(key::kZoom)) return {};
   bool isNumber = false;
-  const double kept = settings_->value(kZoomKey).toDouble(&isNumber);
+  const double kept = settings_->value(key::kZoom).toDouble(&isNumber);
   if (!isNumber || !std::isfinite(kept)) {
     warn(QT_TRANSLATE_NOOP("cet::ui::SavedState",
                            "the zoom kept cannot be read; the window opens at 100 %"));
@@ -252,8 +217,8 @@ std::optional<double> SavedState::zoom() const {
 
 void SavedState::rememberZoom(double zoom) {
   if (!readable()) return;  // never overwrite what a newer version wrote
-  settings_->setValue(kFormatKey, kFormat);
-  settings_->setValue(kZoomKey, zoom);
+  settings_->setValue(key::kFormat, kFormat);
+  settings_->setValue(key::kZoom, zoom);
 }
 
 }  // namespace cet::ui

@@ -49,21 +49,22 @@ SheetView::~SheetView() = default;
 void SheetView::connectEvents() {
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     Spinner* spinner = controls_.spinners()[row];
-    connect(spinner, &Spinner::upClicked, this, [this, row] { step(row, true); });
-    connect(spinner, &Spinner::downClicked, this, [this, row] { step(row, false); });
-    connectEntryBox(controls_.countBoxes()[row], row, false);
-    if (CountBoxEdit* wrong = controls_.wrongCountBoxes()[row]) connectEntryBox(wrong, row, true);
+    connect(spinner, &Spinner::upClicked, this, [this, row] { step(row, Box::Count, true); });
+    connect(spinner, &Spinner::downClicked, this, [this, row] { step(row, Box::Count, false); });
+    connectEntryBox(controls_.countBoxes()[row], row, Box::Count);
+    if (CountBoxEdit* wrong = controls_.wrongCountBoxes()[row]) {
+      connectEntryBox(wrong, row, Box::WrongCount);
+    }
   }
   if (TaskBox* taskBox = controls_.taskBox()) {
     // Typed text raises nothing; the sheet keeps it for the next row that reads it.
     connect(taskBox, &QComboBox::editTextChanged, this, [this](const QString& text) {
       if (showing_) return;
       session_->taskEdited(text.toStdU16String());
-      emit changed({SheetChange::Kind::TaskEdit});
+      emit changed();
     });
-    connect(taskBox, &TaskBox::taskPicked, this, [this] {
-      showChanges(session_->taskPicked(), SheetChange{SheetChange::Kind::TaskPick});
-    });
+    connect(taskBox, &TaskBox::taskPicked, this,
+            [this] { showChanges(session_->taskPicked(), true); });
   }
   for (const SheetControls::PaperButton& switchButton : controls_.paperButtons()) {
     switchButton.button->installEventFilter(this);
@@ -75,47 +76,31 @@ void SheetView::connectEvents() {
   connect(controls_.restoreButton(), &QAbstractButton::clicked, this, &SheetView::restoreRequested);
 }
 
-void SheetView::step(std::size_t row, bool up) {
-  showChanges(up ? session_->stepUp(row) : session_->stepDown(row),
-              SheetChange{SheetChange::Kind::Step, row});
+void SheetView::step(std::size_t row, Box box, bool up) {
+  showChanges(session_->step(row, box, up), true);
 }
 
-void SheetView::connectEntryBox(CountBoxEdit* box, std::size_t row, bool wrong) {
+void SheetView::connectEntryBox(CountBoxEdit* edit, std::size_t row, Box box) {
   // A wrong count takes the count's rules, whose maximum bounds it too.
-  box->setEntryRules({[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
-                      [this, row](std::u16string_view text) { return sheet_.pasted(row, text); }});
-  connect(box, &QLineEdit::textChanged, this, [this, row, wrong](const QString& text) {
+  edit->setEntryRules({[this, row](std::u16string_view text) { return sheet_.typed(row, text); },
+                       [this, row, box](std::u16string_view pasted, std::u16string_view asIs) {
+                         const Session::Pasted paste = session_->paste(row, box, pasted, asIs);
+                         showChanges(paste.changes, true);
+                         return paste.entry;
+                       }});
+  connect(edit, &QLineEdit::textChanged, this, [this, row, box](const QString& text) {
     if (showing_) return;
     const std::u16string edited = text.toStdU16String();
-    if (wrong) {
-      showChanges(
-          pasting_ ? session_->wrongPasted(row, edited) : session_->wrongEdited(row, edited),
-          SheetChange{SheetChange::Kind::WrongEdit, row});
-    } else {
-      showChanges(
-          pasting_ ? session_->countPasted(row, edited) : session_->countEdited(row, edited),
-          SheetChange{SheetChange::Kind::Edit, row});
-    }
+    showChanges(
+        box == Box::Count ? session_->countEdited(row, edited) : session_->wrongEdited(row, edited),
+        true);
   });
-  watchPastes(box);
-  // Up and Down, and the wheel, over a box step its row as its arrows do; on
-  // a wrong count, up is one wrong more, so one right fewer.
-  connect(box, &CountBoxEdit::stepUpRequested, this, [this, row, wrong] { step(row, !wrong); });
-  connect(box, &CountBoxEdit::stepDownRequested, this, [this, row, wrong] { step(row, wrong); });
-  connect(box, &CountBoxEdit::hintRequested, this,
+  // Up and Down, and the wheel, over a box step its row as its arrows do.
+  connect(edit, &CountBoxEdit::stepUpRequested, this, [this, row, box] { step(row, box, true); });
+  connect(edit, &CountBoxEdit::stepDownRequested, this,
+          [this, row, box] { step(row, box, false); });
+  connect(edit, &CountBoxEdit::hintRequested, this,
           [this, row](const QString& hint) { controls_.showHint(row, hint); });
-}
-
-void SheetView::watchPastes(CountBoxEdit* box) {
-  // A paste ends the typing even where it changes nothing.
-  connect(box, &CountBoxEdit::pasteStarted, this, [this] {
-    session_->endTyping();
-    pasting_ = true;
-  });
-  connect(box, &CountBoxEdit::pasteEnded, this, [this] {
-    pasting_ = false;
-    session_->endTyping();
-  });
 }
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
@@ -159,10 +144,10 @@ void SheetView::focusFirstCount() {
 QKeySequence SheetView::restoreShortcut() const { return controls_.restoreButton()->shortcut(); }
 
 void SheetView::restore() {
-  if (session_) showChanges(session_->restore(), SheetChange{SheetChange::Kind::Restore});
+  if (session_) showChanges(session_->restore(), true);
 }
 
-void SheetView::showChanges(const SheetChanges& changes, std::optional<SheetChange> change) {
+void SheetView::showChanges(const SheetChanges& changes, bool byUser) {
   const SheetState& state = sheet_.state();
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     if (changes.wrongCounts[row]) {
@@ -205,7 +190,7 @@ void SheetView::showChanges(const SheetChanges& changes, std::optional<SheetChan
       changes.total || std::find(changes.sectionScores.begin(), changes.sectionScores.end(),
                                  true) != changes.sectionScores.end();
   if (scoresChanged) showReport();
-  if (change) emit changed(*change);
+  if (byUser) emit changed();
 }
 
 void SheetView::showReport() {

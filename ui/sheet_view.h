@@ -37,7 +37,7 @@ class SheetView : public QWidget {
   // The key that presses 恢复.
   QKeySequence restoreShortcut() const;
   // Shows what the sheet changed without the controls (an undone step).
-  void refresh(const SheetChanges& changes) { showChanges(changes, std::nullopt); }
+  void refresh(const SheetChanges& changes) { showChanges(changes, false); }
   // Whether the paper switch has the focus, and giving it to the paper shown.
   bool paperSwitchHasFocus() const;
   void focusPaperSwitch();
@@ -55,7 +55,7 @@ class SheetView : public QWidget {
  signals:
   // After every change the user made to what the sheet shows (not after a
   // refresh).
-  void changed(const cet::SheetChange& change);
+  void changed();
   // 恢复 was pressed, or another paper picked in the title band.
   void restoreRequested();
   void paperRequested(const cet::Paper& paper);
@@ -69,14 +69,12 @@ class SheetView : public QWidget {
  private:
   void connectEvents();
   // A row's count box, or the box of its wrong count.
-  void connectEntryBox(CountBoxEdit* box, std::size_t row, bool wrong);
-  // A step of the row's count, up or down, as its arrows make it.
-  void step(std::size_t row, bool up);
-  // A box's change between these is a paste, a step of its own.
-  void watchPastes(CountBoxEdit* box);
-  // Writes what the sheet changed into the controls, and says what the user
-  // changed, if anything.
-  void showChanges(const SheetChanges& changes, std::optional<SheetChange> change);
+  void connectEntryBox(CountBoxEdit* edit, std::size_t row, Box box);
+  // Up or down on a row's box, as its arrows, keys and the wheel make it.
+  void step(std::size_t row, Box box, bool up);
+  // Writes what the sheet changed into the controls, and says so where the
+  // user changed it.
+  void showChanges(const SheetChanges& changes, bool byUser);
   void showReport();
 
   const Paper& paper_;
@@ -84,7 +82,6 @@ class SheetView : public QWidget {
   Session* session_;
   SheetControls controls_;  // built from the sheet's starting contents
   bool showing_ = false;    // a box's change while the sheet's own text is written
-  bool pasting_ = false;    // a box's change that a paste makes
   WheelSteps zoomWheel_;    // Ctrl with the wheel over the table
 };
 

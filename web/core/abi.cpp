@@ -8,20 +8,25 @@
 #include <vector>
 
 #include "calc/count_rules.h"
+#include "calc/earlier_kept.h"
 #include "calc/kept_entries.h"
 #include "calc/papers.h"
 #include "calc/session.h"
 #include "web/core/answers.h"
 #include "web/core/json.h"
 
+#if defined(__wasm__)
 #define CET_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+#else  // built natively for the fuzzer, which calls them as C functions
+#define CET_EXPORT(name) extern "C"
+#endif
 
 namespace {
 
 using namespace cet;
 
 struct Calculator {
-  Session session{*allPapers().front()};
+  Session session{firstRunPaper()};
   std::string input;
   Json json;
 
@@ -47,18 +52,7 @@ const char* answer(const Entry* entry = nullptr, std::size_t row = 0) {
   return c.json.text().c_str();
 }
 
-// A count, or a wrong count, entered through the rules: typed text or a paste.
-const char* enter(std::size_t row, const Entry& entry, bool wrong, bool paste) {
-  if (entry.outcome != Entry::Outcome::Refused && entry.outcome != Entry::Outcome::NotANumber) {
-    Session& session = calculator().session;
-    if (wrong) {
-      paste ? session.wrongPasted(row, entry.text) : session.wrongEdited(row, entry.text);
-    } else {
-      paste ? session.countPasted(row, entry.text) : session.countEdited(row, entry.text);
-    }
-  }
-  return answer(&entry, row);
-}
+Box boxOf(bool wrong) { return wrong ? Box::WrongCount : Box::Count; }
 
 bool takesEntry(std::size_t row, bool wrong) {
   return validRow(row) && (!wrong || calculator().sheet().paper().takesWrongCount(row));
@@ -72,14 +66,65 @@ const char* typed(std::size_t row, std::size_t length, bool wrong) {
   for (char16_t c : inputText(length)) {
     if (const char16_t passed = filterCountKey(c); passed && passed != kBackspace) text += passed;
   }
-  return enter(row, calculator().sheet().typed(row, text), wrong, false);
+  const Entry entry = calculator().sheet().typed(row, text);
+  if (entry.outcome != Entry::Outcome::Refused && entry.outcome != Entry::Outcome::NotANumber) {
+    Session& session = calculator().session;
+    wrong ? session.wrongEdited(row, entry.text) : session.countEdited(row, entry.text);
+  }
+  return answer(&entry, row);
 }
 
-// The input's `length` bytes were pasted (or dropped) into the box.
+// The input's `length` bytes were pasted (or dropped) into the box, which
+// takes them whole where no rule applies.
 const char* pasted(std::size_t row, std::size_t length, bool wrong) {
   if (!takesEntry(row, wrong)) return answer();
-  calculator().session.endTyping();  // even where the paste changes nothing
-  return enter(row, calculator().sheet().pasted(row, inputText(length)), wrong, true);
+  const std::u16string text = inputText(length);
+  const Entry entry = calculator().session.paste(row, boxOf(wrong), text, text).entry;
+  return answer(&entry, row);
+}
+
+// What a reading of kept entries could not use, for the page to say.
+const char* keptAnswer(const KeptRead& read) {
+  static constexpr std::string_view kKinds[] = {"unreadable", "newer", "unknownPaper",
+                                                "unreadableCounts", "countsOutside"};
+  Json& j = calculator().json;
+  j.clear();
+  j.open('{').key("newer").boolean(read.newer).key("problems").open('[');
+  for (const KeptProblem& problem : read.problems) {
+    j.open('{').key("kind").string(kKinds[static_cast<std::size_t>(problem.kind)]);
+    j.key("paper").string(problem.paper).close('}');
+  }
+  j.close(']').close('}');
+  return j.text().c_str();
+}
+
+// A JSON string's text, or a value's own spelling: a count kept as 7, "7",
+// 7.5 or null is handed on as it stands for the reading to judge.
+std::u16string valueText(const JsonValue* value) {
+  if (!value) return {};
+  if (value->kind == JsonValue::Kind::Array || value->kind == JsonValue::Kind::Object) {
+    return u"\uFFFD";
+  }
+  return value->text;
+}
+
+// The earlier page's store: {"paper": id, "sheets": {id: {"task": text,
+// "counts": [...]}}}, as that page wrote it.
+EarlierEntries earlierEntriesOf(const JsonValue& store) {
+  EarlierEntries earlier;
+  if (const JsonValue* paper = store.member(u"paper")) earlier.paperShown = valueText(paper);
+  const JsonValue* sheets = store.member(u"sheets");
+  if (!sheets) return earlier;
+  for (const auto& [id, kept] : sheets->members) {
+    EarlierEntries::Sheet sheet{id};
+    if (const JsonValue* task = kept.member(u"task")) sheet.task = valueText(task);
+    if (const JsonValue* counts = kept.member(u"counts")) {
+      for (const JsonValue& count : counts->items)
+        sheet.countsInRowOrder.push_back(valueText(&count));
+    }
+    earlier.sheets.push_back(std::move(sheet));
+  }
+  return earlier;
 }
 
 }  // namespace
@@ -141,11 +186,11 @@ CET_EXPORT(cet_paste_wrong) const char* cetPasteWrong(std::size_t row, std::size
   return pasted(row, length, true);
 }
 
-// − or + on `row`.
-CET_EXPORT(cet_step) const char* cetStep(std::size_t row, int up) {
-  if (!validRow(row)) return answer();
-  Session& session = calculator().session;
-  up ? session.stepUp(row) : session.stepDown(row);
+// − or + (or an arrow key) on `row`'s box: its wrong count's where `wrong`
+// is set, on which + is a wrong more.
+CET_EXPORT(cet_step) const char* cetStep(std::size_t row, int up, int wrong) {
+  if (!takesEntry(row, wrong != 0)) return answer();
+  calculator().session.step(row, boxOf(wrong != 0), up != 0);
   return answer();
 }
 
@@ -179,40 +224,20 @@ CET_EXPORT(cet_redo) const char* cetRedo() {
 // The focus left a box: its next edit is a step of its own.
 CET_EXPORT(cet_end_typing) void cetEndTyping() { calculator().session.endTyping(); }
 
-// What the shown sheet held at an earlier visit, a line each in the input:
-// the task, then the counts. The task is picked where the paper has it, and
-// the counts are entered as if typed; neither is a step of the history.
-CET_EXPORT(cet_enter_kept) const char* cetEnterKept(std::size_t length) {
-  std::vector<std::u16string> lines(1);
-  for (char16_t c : inputText(length)) {
-    if (c == u'\n') {
-      lines.emplace_back();
-    } else {
-      lines.back() += c;
-    }
-  }
-  Session& session = calculator().session;
-  session.enterKept(session.paper(), lines.front(), {lines.begin() + 1, lines.end()});
-  return answer();
-}
-
 // Puts back the kept text in the input (calc/kept_entries) and shows the
 // paper shown last; answers what could not be used, and whether the text is
 // a newer version's, which the page then leaves as it is.
 CET_EXPORT(cet_restore_kept) const char* cetRestoreKept(std::size_t length) {
+  return keptAnswer(restoreKept(calculator().session, inputText(length)));
+}
+
+// The same for the store of an earlier page, its JSON in the input as it was
+// kept; what is not JSON at all reads as an unreadable kept text.
+CET_EXPORT(cet_restore_earlier) const char* cetRestoreEarlier(std::size_t length) {
   Calculator& c = calculator();
-  const KeptRead read = restoreKept(c.session, inputText(length));
-  static constexpr std::string_view kKinds[] = {"unreadable", "newer", "unknownPaper",
-                                                "unreadableCounts", "countsOutside"};
-  Json& j = c.json;
-  j.clear();
-  j.open('{').key("newer").boolean(read.newer).key("problems").open('[');
-  for (const KeptProblem& problem : read.problems) {
-    j.open('{').key("kind").string(kKinds[static_cast<std::size_t>(problem.kind)]);
-    j.key("paper").string(problem.paper).close('}');
-  }
-  j.close(']').close('}');
-  return j.text().c_str();
+  const std::optional<JsonValue> store = readJson(std::string_view(c.input).substr(0, length));
+  const std::u16string text = store ? keptTextOf(earlierEntriesOf(*store)) : u"?";
+  return keptAnswer(restoreKept(c.session, text));
 }
 
 // What the session keeps for the next visit, as a JSON string.

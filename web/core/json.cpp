@@ -79,13 +79,7 @@ Json& Json::string(std::u16string_view text) {
   return *this;
 }
 
-Json& Json::string(std::string_view ascii) {
-  comma();
-  out_ += '"';
-  out_ += ascii;
-  out_ += '"';
-  return *this;
-}
+Json& Json::string(std::string_view utf8) { return string(fromUtf8(utf8)); }
 
 void Json::comma() {
   if (!fresh_ && !out_.empty()) out_ += ',';
@@ -142,5 +136,178 @@ std::u16string fromUtf8(std::string_view text) {
   }
   return out;
 }
+
+const JsonValue* JsonValue::member(std::u16string_view name) const {
+  const JsonValue* found = nullptr;
+  for (const auto& [key, value] : members) {
+    if (key == name) found = &value;
+  }
+  return found;
+}
+
+namespace {
+
+class JsonReader {
+ public:
+  explicit JsonReader(std::string_view text) : text_(text) {}
+
+  std::optional<JsonValue> document() {
+    JsonValue value;
+    if (!read(value, 0)) return std::nullopt;
+    blanks();
+    if (at_ != text_.size()) return std::nullopt;
+    return value;
+  }
+
+ private:
+  static constexpr int kDeepest = 64;
+
+  void blanks() {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
+      ++at_;
+    }
+  }
+  bool take(char c) {
+    blanks();
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  bool word(std::string_view expected) {
+    if (text_.substr(at_, expected.size()) != expected) return false;
+    at_ += expected.size();
+    return true;
+  }
+
+  bool read(JsonValue& value, int depth) {
+    if (depth > kDeepest) return false;
+    blanks();
+    if (at_ >= text_.size()) return false;
+    switch (text_[at_]) {
+      case '{':
+        return object(value, depth);
+      case '[':
+        return array(value, depth);
+      case '"':
+        value.kind = JsonValue::Kind::String;
+        return string(value.text);
+      default:
+        break;
+    }
+    for (std::string_view literal : {"true", "false", "null"}) {
+      if (word(literal)) {
+        value.text.assign(literal.begin(), literal.end());
+        return true;
+      }
+    }
+    return number(value);
+  }
+
+  bool object(JsonValue& value, int depth) {
+    value.kind = JsonValue::Kind::Object;
+    ++at_;
+    if (take('}')) return true;
+    do {
+      std::u16string name;
+      blanks();
+      if (at_ >= text_.size() || text_[at_] != '"' || !string(name) || !take(':')) return false;
+      JsonValue member;
+      if (!read(member, depth + 1)) return false;
+      value.members.emplace_back(std::move(name), std::move(member));
+    } while (take(','));
+    return take('}');
+  }
+
+  bool array(JsonValue& value, int depth) {
+    value.kind = JsonValue::Kind::Array;
+    ++at_;
+    if (take(']')) return true;
+    do {
+      JsonValue item;
+      if (!read(item, depth + 1)) return false;
+      value.items.push_back(std::move(item));
+    } while (take(','));
+    return take(']');
+  }
+
+  bool number(JsonValue& value) {
+    const std::size_t start = at_;
+    while (at_ < text_.size() &&
+           std::string_view("+-.0123456789eE").find(text_[at_]) != std::string_view::npos) {
+      ++at_;
+    }
+    if (at_ == start) return false;
+    value.kind = JsonValue::Kind::Number;
+    value.text = fromUtf8(text_.substr(start, at_ - start));
+    return true;
+  }
+
+  bool string(std::u16string& out) {
+    ++at_;  // the opening quote
+    std::size_t run = at_;
+    const auto flush = [&] { out += fromUtf8(text_.substr(run, at_ - run)); };
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c == '"') {
+        flush();
+        ++at_;
+        return true;
+      }
+      if (static_cast<unsigned char>(c) < 0x20) return false;
+      if (c != '\\') {
+        ++at_;
+        continue;
+      }
+      flush();
+      if (++at_ >= text_.size()) return false;
+      const char escaped = text_[at_++];
+      switch (escaped) {
+        case 'b':
+          out += u'\b';
+          break;
+        case 'f':
+          out += u'\f';
+          break;
+        case 'n':
+          out += u'\n';
+          break;
+        case 'r':
+          out += u'\r';
+          break;
+        case 't':
+          out += u'\t';
+          break;
+        case 'u': {
+          if (at_ + 4 > text_.size()) return false;
+          char16_t unit = 0;
+          for (int k = 0; k < 4; ++k) {
+            const char h = text_[at_++];
+            const int digit = h >= '0' && h <= '9'   ? h - '0'
+                              : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                              : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return false;
+            unit = static_cast<char16_t>(unit * 16 + digit);
+          }
+          out += unit;
+          break;
+        }
+        default:
+          if (escaped != '"' && escaped != '\\' && escaped != '/') return false;
+          out += static_cast<char16_t>(escaped);
+      }
+      run = at_;
+    }
+    return false;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::optional<JsonValue> readJson(std::string_view text) { return JsonReader(text).document(); }
 
 }  // namespace cet

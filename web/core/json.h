@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace cet {
 
@@ -23,8 +26,9 @@ class Json {
   Json& number(double value);
   Json& boolean(bool value);
   Json& null();
+  // Every string is escaped, whatever it holds.
   Json& string(std::u16string_view text);
-  Json& string(std::string_view ascii);
+  Json& string(std::string_view utf8);
 
  private:
   void comma();
@@ -36,5 +40,22 @@ class Json {
 };
 
 std::u16string fromUtf8(std::string_view text);
+
+// A JSON value as read: a string's text, a number's or a literal's own
+// spelling ("7.5", "true", "null"), an array's items or an object's members.
+struct JsonValue {
+  enum class Kind { Literal, Number, String, Array, Object };
+  Kind kind = Kind::Literal;
+  std::u16string text;
+  std::vector<JsonValue> items;
+  std::vector<std::pair<std::u16string, JsonValue>> members;
+
+  // The member of that name, the last where it is named twice; nothing
+  // where this is no object or lacks it.
+  const JsonValue* member(std::u16string_view name) const;
+};
+
+// Reads UTF-8 JSON, nesting at most 64 deep; nothing where it is not JSON.
+std::optional<JsonValue> readJson(std::string_view text);
 
 }  // namespace cet

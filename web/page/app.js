@@ -20,7 +20,8 @@ class Page {
   }
 
   start() {
-    restoreKept(this.core);
+    // Said once: from now on the store holds what is entered here.
+    if (restoreKept(this.core)) toast('上次保存的记录无法读取，已从满分开始；原记录已另存在浏览器里。');
     this.byWrong = keptMode();
     const sheet = this.core.sheet();
     // The written sheet is the default paper's as it first shows: kept
@@ -41,9 +42,9 @@ class Page {
       const button = event.target.closest('button');
       if (!button) return;
       if (button.dataset.up !== undefined) {
-        // − and + change what the box shows: on a wrong count, + is a count fewer.
+        // − and + change what the box shows.
         const row = rowOf(button);
-        this.show(this.core.step(row, (button.dataset.up === 'true') !== this.takesWrong(row)));
+        this.show(this.core.step(row, button.dataset.up === 'true', this.takesWrong(row)));
       } else {
         this.actions[button.id]?.();
       }
@@ -83,7 +84,7 @@ class Page {
       const row = rowOf(event.target);
       if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
         event.preventDefault();
-        this.show(this.core.step(row, (event.key === 'ArrowUp') !== this.takesWrong(row)));
+        this.show(this.core.step(row, event.key === 'ArrowUp', this.takesWrong(row)));
       } else if (event.key === 'Enter') {
         event.preventDefault();
         const next = $(`count-${row + 1}`);

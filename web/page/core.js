@@ -41,14 +41,14 @@ export async function coreOf(module) {
     paste: (row, text) => read(exports.cet_paste(row, put(text))),
     editWrong: (row, text) => read(exports.cet_edit_wrong(row, put(text))),
     pasteWrong: (row, text) => read(exports.cet_paste_wrong(row, put(text))),
-    step: (row, up) => read(exports.cet_step(row, up ? 1 : 0)),
+    step: (row, up, wrong) => read(exports.cet_step(row, up ? 1 : 0, wrong ? 1 : 0)),
     pickTask: (form) => read(exports.cet_pick_task(form)),
     restore: () => read(exports.cet_restore()),
     undo: () => read(exports.cet_undo()),
     redo: () => read(exports.cet_redo()),
     endTyping: () => exports.cet_end_typing(),
-    enterKept: (task, counts) => read(exports.cet_enter_kept(put([task, ...counts].join('\n')))),
     restoreKept: (text) => read(exports.cet_restore_kept(put(text))),
+    restoreEarlier: (text) => read(exports.cet_restore_earlier(put(text))),
     kept: () => read(exports.cet_kept()),
   };
 }

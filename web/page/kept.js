@@ -5,8 +5,11 @@
 const STORE = 'cet-calculator-kept';
 const MODE = 'cet-calculator-by-wrong';
 // An earlier page kept one JSON object here: the paper shown, each paper's
-// counts in row order, and the mode.
+// counts in row order, and the mode. The core moves it into its text.
 const EARLIER = 'cet-calculator';
+// What the core could not read at all is set aside here, the first free of
+// this key and the key with 2, 3, ... after it: never written over.
+const SET_ASIDE = 'cet-calculator-kept-unreadable';
 
 let writable = true;
 
@@ -22,48 +25,59 @@ const set = (key, value) => {
     localStorage.setItem(key, value);
   } catch { /* private mode or full */ }
 };
+const remove = (key) => {
+  try {
+    localStorage.removeItem(key);
+  } catch { /* as above */ }
+};
 
-// Puts back what the last visit kept into the core, the paper it showed
-// shown; says in the console what could not be used.
-export function restoreKept(core) {
-  const text = get(STORE);
-  if (text === null) {
-    moveEarlierStore(core);
-    return;
-  }
-  const read = core.restoreKept(text);
-  writable = !read.newer; // a newer page's store is left as it is
-  for (const problem of read.problems) {
-    console.warn(`cet-calculator: kept entries: ${problem.kind}${problem.paper ? ` (${problem.paper})` : ''}` +
-                 (problem.kind === 'unreadable' ? '; starting afresh' : ''));
+function setAside(text) {
+  for (let n = 1; ; n += 1) {
+    const key = n === 1 ? SET_ASIDE : `${SET_ASIDE}${n}`;
+    const held = get(key);
+    if (held === text) return key;
+    if (held === null) {
+      set(key, text);
+      return key;
+    }
   }
 }
 
-// The earlier store, read once: its counts go to the core by row order, then
-// it is replaced by the core's text.
-function moveEarlierStore(core) {
-  let earlier;
-  try {
-    earlier = JSON.parse(get(EARLIER));
-  } catch {
-    console.warn('cet-calculator: the entries kept by an earlier page cannot be read; starting afresh');
+// Puts back what the last visit kept into the core, the paper it showed
+// shown; says in the console what could not be used. Answers the key a text
+// the core could not read was set aside under, or null.
+export function restoreKept(core) {
+  let text = get(STORE);
+  let read;
+  if (text !== null) {
+    read = core.restoreKept(text);
+  } else {
+    text = get(EARLIER);
+    if (text === null) return null;
+    read = core.restoreEarlier(text);
+    moveEarlierMode(text);
   }
-  if (!earlier || typeof earlier !== 'object') return;
-  let shown = null;
-  core.papers.forEach((paper, index) => {
-    const sheet = earlier.sheets?.[paper.id];
-    if (paper.keepsEntries && Array.isArray(sheet?.counts)) {
-      core.open(index, false);
-      core.enterKept(String(sheet.task ?? ''), sheet.counts.map(String));
-    }
-    if (paper.id === earlier.paper) shown = index;
-  });
-  core.open(shown ?? 0, false);
-  if (typeof earlier.byWrong === 'boolean') keepMode(earlier.byWrong);
-  set(STORE, core.kept());
+  writable = !read.newer; // a newer page's store is left as it is
+  let asideKey = null;
+  for (const problem of read.problems) {
+    if (problem.kind === 'unreadable') asideKey = setAside(text);
+    console.warn(`cet-calculator: kept entries: ${problem.kind}${problem.paper ? ` (${problem.paper})` : ''}` +
+                 (asideKey ? `; set aside as ${asideKey}, starting afresh` : ''));
+  }
+  // Written at once, so that what was set aside or moved is read no more.
+  if (asideKey || get(STORE) === null) {
+    set(STORE, core.kept());
+    remove(EARLIER);
+  }
+  return asideKey;
+}
+
+// The wrong-count mode the earlier store held is the page's own preference.
+function moveEarlierMode(text) {
   try {
-    localStorage.removeItem(EARLIER);
-  } catch { /* as above */ }
+    const { byWrong } = JSON.parse(text);
+    if (typeof byWrong === 'boolean') keepMode(byWrong);
+  } catch { /* the core says the store cannot be read */ }
 }
 
 export function keep(core) {

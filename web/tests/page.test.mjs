@@ -517,7 +517,10 @@ describe('the first paint and what is kept', () => {
       localStorage.clear();
       localStorage.setItem('cet-calculator', JSON.stringify({
         paper: 'cet6-2006', byWrong: true,
-        sheets: { cet4: { task: '', counts: ['3', '8', '10', '10', '10', '10', '15', '15'] },
+        // As in the window's earlier layouts: a count that is not a whole
+        // number leaves its row at full marks, one past its row is brought
+        // within, and the rows after the list stay at full marks.
+        sheets: { cet4: { task: '', counts: ['5', 'abc', ' 6 ', 7.5, 99, '3'] },
                   'cet6-2006': { task: '', counts: ['2'] } },
       }));
     });
@@ -530,15 +533,16 @@ describe('the first paint and what is kept', () => {
     const kept = await page.evaluate(() => [localStorage.getItem('cet-calculator'),
                                             localStorage.getItem('cet-calculator-kept')]);
     assert.equal(kept[0], null);
-    assert.match(kept[1], /^format 3\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 3\ncet4 1_2 8\n/);
+    assert.match(kept[1], /^format 3\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 5\ncet4 1_2 8\ncet4 1_3 6\n/);
+    assert.match(kept[1], /\ncet4 2_1 10\ncet4 2_2 10\ncet4 2_3 3\ncet4 3_1 15\ncet4 4_1 15\n$/);
     assert.doesNotMatch(kept[1], /cet6-2006 1_1/);
     await choosePaper('cet4');
     assert.equal(await page.$eval('#by-wrong', (button) => button.getAttribute('aria-pressed')), 'true');
-    assert.equal(await value(0), '4'); // the wrong count of 3 right out of 7
+    assert.equal(await value(0), '2'); // the wrong count of 5 right out of 7
   });
 
-  test('a kept text that cannot be read starts afresh and says so; a newer one is left as it is', async () => {
-    for (const [text, said, afterwards] of [['{"paper":"cet4"}', /unreadable; starting afresh/, /^format 3\n/],
+  test('a kept text that cannot be read is set aside, and the page starts afresh and says so once; a newer one is left as it is', async () => {
+    for (const [text, said, afterwards] of [['{"paper":"cet4"}', /unreadable; set aside as cet-calculator-kept-unreadable, starting afresh/, /^format 3\n/],
                                             ['format 9\npaper cet4\n', /newer/, /^format 9\npaper cet4\n$/]]) {
       await fresh('cet6');
       await page.evaluate((stored) => localStorage.setItem('cet-calculator-kept', stored), text);
@@ -548,9 +552,52 @@ describe('the first paint and what is kept', () => {
       await firstResult(page);
       assert.match(warnings.join('\n'), said);
       assert.equal(await page.$eval('#total', (total) => total.textContent), '710');
+      const unreadable = text.startsWith('{');
+      assert.equal(await page.evaluate(() => localStorage.getItem('cet-calculator-kept-unreadable')),
+                   unreadable ? text : null);
+      assert.equal(await page.$eval('#toast', (toast) => toast.textContent.includes('无法读取')), unreadable);
       await choosePaper('cet6');
       await tapAndType(0, '5');
       assert.match(await page.evaluate(() => localStorage.getItem('cet-calculator-kept')), afterwards);
+    }
+    // Said once: the next visit reads what was kept since.
+    await page.reload();
+    await firstResult(page);
+    assert.equal(await page.$eval('#toast', (toast) => toast.textContent), '');
+  });
+
+  test('whatever the storage holds, the page starts with a sheet that takes taps', async () => {
+    let seed = 2016;
+    const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const pieces = ['format 3\n', 'paper ', 'cet4 ', 'cet6 ', 'task ', '1_1 ', '4_1 ', '\n', '"', '\\',
+                    '\u0000', '\ud800', '\uffff', '完形', '99999999999', '-', '7', '{', '}', '[', ']', ':', ','];
+    const stores = [
+      ['cet-calculator-kept', 'format 3\npaper ab"c\ncet4 1_1 3\n'],
+      ['cet-calculator-kept', 'format 3\npaper cet4\ncet4 task "\\</script>\ncet4 1_1 3\n'],
+      ['cet-calculator-kept', 'x'.repeat(300000)],
+      ['cet-calculator', '{"paper":"a\\"b","sheets":{"cet4":{"task":{},"counts":[{},[],null,true,"\\u0000"]}}}'],
+      ['cet-calculator', '['.repeat(100000)],
+      ['cet-calculator', '{"sheets":"cet4","paper":7}'],
+    ];
+    for (let i = 0; i < 14; i += 1) {
+      let text = '';
+      for (let n = Math.floor(random() * 30); n > 0; n -= 1) text += pieces[Math.floor(random() * pieces.length)];
+      stores.push([i % 3 ? 'cet-calculator-kept' : 'cet-calculator', text]);
+    }
+    await fresh('cet6');
+    for (const [key, text] of stores) {
+      await page.evaluate((k, t) => { localStorage.clear(); localStorage.setItem(k, t); }, key, text);
+      await page.reload();
+      await firstResult(page);
+      const shown = await page.evaluate(() => [document.querySelector('.note')?.textContent ?? '',
+                                                document.querySelectorAll('.count').length]);
+      assert.deepEqual([shown[0].includes('载入失败'), shown[1] > 0], [false, true], JSON.stringify(text.slice(0, 80)));
+      const before = await page.$eval('#total', (total) => total.textContent);
+      // − where the box holds more than none, else +: either changes the total.
+      const step = `.row button[data-row="0"][data-up="${await value(0) === '0'}"]`;
+      await page.$eval(step, (button) => button.scrollIntoView({ block: 'center' }));
+      await page.tap(step);
+      await page.waitForFunction((was) => document.getElementById('total').textContent !== was, { polling: 20, timeout: 2000 }, before);
     }
   });
 });
