@@ -2,6 +2,7 @@
 // page read: pinned whole for a worked example on each paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRowAtOneShare, Estimates, ::testing::ValuesIn(shar
 // point is worth 7.1), so the lowest sheet that surely reaches the line has a
 // per-item total of 426; one item fewer leaves only the calculator's total
 // above the line; and a sheet short of it is short by the higher estimate.
+// The two can lie far apart there: the listening alone right gives 437 and 248.
 INSTANTIATE_TEST_SUITE_P(AroundTheLine, Estimates,
                          ::testing::Values(ShareCase{"BothReach",
                                                      &cet6Paper2016(),
@@ -202,6 +204,13 @@ INSTANTIATE_TEST_SUITE_P(AroundTheLine, Estimates,
                                                      471,
                                                      419,
                                                      "419–471",
+                                                     "可能已达 425"},
+                                           ShareCase{"ListeningAlone",
+                                                     &cet6Paper2016(),
+                                                     {8, 7, 10, 0, 0, 0, 0, 0},
+                                                     437,
+                                                     248,
+                                                     "248–437",
                                                      "可能已达 425"},
                                            ShareCase{"NeitherReaches",
                                                      &cet6Paper2016(),
@@ -230,6 +239,29 @@ TEST(Report, TheTotalTheRangeAndTheVerdictAreOneSentence) {
   const std::string copied = testing::utf8(reportText(report));
   EXPECT_TRUE(copied.ends_with("写作和翻译 143.0\n估分区间 366–446\n总分 446（可能已达 425）\n"))
       << copied;
+}
+
+// The note on the two estimates names only the paper's own figures (the
+// scale, a raw point's weight, the line), none that a sheet could belie, such
+// as how far apart the estimates lie: the cases above range from 0 to 290.
+TEST(Report, TheEstimatesNoteStatesNoFigureButThePapers) {
+  for (const Paper* paper : allPapers()) {
+    const std::string note = testing::utf8(estimatesNote(*paper, u'.'));
+    if (!paper->perItemEstimate) {
+      EXPECT_EQ(note, "") << paper->id;
+      continue;
+    }
+    const std::vector<std::string> own = {
+        testing::utf8(formatWholeNumber(kFullTotal)),
+        testing::utf8(formatTenths(paper->sections.front().scale.tenthsPerRawPoint(), u'.')),
+        testing::utf8(formatWholeNumber(*paper->verdictLine))};
+    for (std::size_t at = note.find_first_of("0123456789"); at != std::string::npos;) {
+      const std::size_t end = note.find_first_not_of("0123456789.", at);
+      const std::string figure = note.substr(at, end - at);
+      EXPECT_TRUE(std::ranges::find(own, figure) != own.end()) << figure << " in " << note;
+      at = note.find_first_of("0123456789", end);
+    }
+  }
 }
 
 TEST(Report, CombinedFigureWithoutAScore) {
