@@ -38,7 +38,9 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
       const RowResult& counted = result.rows[row];
       shown.rows.push_back({counted.title, counted.selfEstimated
                                                ? wholeOrNone(counted.right)
-                                               : u"对 " + wholeOrNone(counted.right) + u"，错 " +
+                                               : std::u16string(kRightWord) + u" " +
+                                                     wholeOrNone(counted.right) + u"，" +
+                                                     std::u16string(kWrongWord) + u" " +
                                                      wholeOrNone(counted.wrong)});
     }
   }
@@ -70,11 +72,17 @@ std::u16string estimatesNote(const Paper& paper, char16_t decimalSeparator) {
       std::u16string(kRangeName) + u"给出两种估法：本计算器把各部分原始分分两段换算成 " +
       scaleName() + u"，网上的估分工具多按公布的各题分值计算（每个原始分 " +
       formatTenths(paper.sections.front().scale.tenthsPerRawPoint(), decimalSeparator) +
-      u" 分）。考试本身怎样等值换算没有人公布";
+      u" 分）。两者可相差很多，差多少也要看各部分得分是否均衡。"
+      u"考试本身怎样等值换算没有人公布";
   if (paper.verdictLine) {
-    note += u"，所以两者都达到 " + formatWholeNumber(*paper.verdictLine) + u" 分才算“已达”";
+    note += u"，所以两者都达到 " + formatWholeNumber(*paper.verdictLine) +
+            u" 分才算“已达”，一高一低时只说“可能已达”";
   }
   return note + u"。";
+}
+
+std::u16string smallPrint(const Paper& paper, char16_t decimalSeparator) {
+  return estimatesNote(paper, decimalSeparator) + std::u16string(kEstimateDisclaimer);
 }
 
 std::u16string reportText(const Report& report) {

@@ -18,6 +18,10 @@ struct ReportRow {
   std::u16string counts;  // "对 8，错 0", or the self-estimated mark alone: "10"
 };
 
+// The words before a row's right and wrong counts: "对 8", "错 0".
+inline constexpr std::u16string_view kRightWord = u"对";
+inline constexpr std::u16string_view kWrongWord = u"错";
+
 // What the range of the estimates and the total are called.
 inline constexpr std::u16string_view kRangeName = u"估分区间";
 inline constexpr std::u16string_view kTotalName = u"总分";
@@ -56,9 +60,15 @@ struct Report {
 
 Report reportOf(const Result& result, char16_t decimalSeparator);
 
-// Why the report gives two estimates, in two sentences, for the paper's
-// small print; empty where the paper has one.
+// Why the report gives two estimates and how far to trust them; empty where
+// the paper has one.
 std::u16string estimatesNote(const Paper& paper, char16_t decimalSeparator);
+
+// What any estimate is worth against the real result.
+inline constexpr std::u16string_view kEstimateDisclaimer = u"估分仅供参考，以成绩单为准。";
+
+// The paper's small print: the note on the estimates, then the disclaimer.
+std::u16string smallPrint(const Paper& paper, char16_t decimalSeparator);
 
 // The report as plain text, ready to paste into a chat: a line per section
 // and per row, the combined figure, and the total with the verdict.

@@ -2,6 +2,7 @@
 // page read: pinned whole for a worked example on each paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,6 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
                   419,
                   "419–471",
                   "可能已达 425"},
+        // The two can lie far apart there: the listening alone right.
+        ShareCase{"ListeningAlone",
+                  &cet6Paper2016(),
+                  {8, 7, 10, 0, 0, 0, 0, 0},
+                  437,
+                  248,
+                  "248–437",
+                  "可能已达 425"},
         // The calculator's total on the line itself.
         ShareCase{"OnlyTheCalculatorReachesByNothing",
                   &cet6Paper2016(),
@@ -244,6 +253,7 @@ TEST(Report, TheTotalTheRangeAndTheVerdictAreOneSentence) {
       << copied;
 }
 
+<<<<<<< HEAD
 // Where both estimates agree there is no range to speak of.
 TEST(Report, OneEstimateIsSpokenOnce) {
   ScoreSheet sheet(cet6Paper2016());
@@ -253,6 +263,29 @@ TEST(Report, OneEstimateIsSpokenOnce) {
   }
   const Report report = reportOf(resultOf(sheet), u'.');
   EXPECT_EQ(testing::utf8(report.spoken), "总分 529，已达 425");
+=======
+// The note on the two estimates names only the paper's own figures (the
+// scale, a raw point's weight, the line), none that a sheet could belie, such
+// as how far apart the estimates lie: the cases above range from 0 to 290.
+TEST(Report, TheEstimatesNoteStatesNoFigureButThePapers) {
+  for (const Paper* paper : allPapers()) {
+    const std::string note = testing::utf8(estimatesNote(*paper, u'.'));
+    if (!paper->perItemEstimate) {
+      EXPECT_EQ(note, "") << paper->id;
+      continue;
+    }
+    const std::vector<std::string> own = {
+        testing::utf8(formatWholeNumber(kFullTotal)),
+        testing::utf8(formatTenths(paper->sections.front().scale.tenthsPerRawPoint(), u'.')),
+        testing::utf8(formatWholeNumber(*paper->verdictLine))};
+    for (std::size_t at = note.find_first_of("0123456789"); at != std::string::npos;) {
+      const std::size_t end = note.find_first_not_of("0123456789.", at);
+      const std::string figure = note.substr(at, end - at);
+      EXPECT_TRUE(std::ranges::find(own, figure) != own.end()) << figure << " in " << note;
+      at = note.find_first_of("0123456789", end);
+    }
+  }
+>>>>>>> page-facts
 }
 
 TEST(Report, CombinedFigureWithoutAScore) {

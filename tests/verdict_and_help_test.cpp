@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/papers.h"
+#include "calc/report.h"
 #include "tests/modal_dialogs.h"
 #include "tests/test_support.h"
 #include "tests/today_fixture.h"
@@ -137,8 +138,11 @@ TEST_F(Today, HelpExplainsTheEstimateAnd425AndTheRowsMarkedByTheCandidate) {
     if (paper->onBandSwitch) bands << QString::fromStdU16String(std::u16string(paper->shortName));
   }
   EXPECT_TRUE(page.contains(QStringLiteral("在%1之间切换").arg(bands.join(u'、'))));
-  for (const char* told : {"估算", "两个估分", "7.1 分", "可能已达", "错题数", "425", "报考六级",
-                           "0.1.0", "14 分档", "26/35", "9/15", "Ctrl+Z，Ctrl+Y", "Ctrl+Shift+Z",
+  // The two estimates in the core's words, as the web page's small print.
+  EXPECT_TRUE(page.contains(QString::fromStdU16String(smallPrint(cet6Paper2016(), u'.'))))
+      << page.toStdString();
+  for (const char* told : {"两个估分", "7.1 分", "可能已达", "错题数", "425", "报考六级", "0.1.0",
+                           "14 分档", "26/35", "9/15", "Ctrl+Z，Ctrl+Y", "Ctrl+Shift+Z",
                            "焦点在哪里都一样", "Ctrl+R", "Ctrl+Shift+C", "Ctrl+S", "F1"}) {
     EXPECT_TRUE(page.contains(QString::fromUtf8(told))) << told << "\n" << page.toStdString();
   }

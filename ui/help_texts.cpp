@@ -5,6 +5,7 @@
 
 #include "calc/paper.h"
 #include "calc/papers.h"
+#include "calc/report.h"
 #include "ui/qt_text.h"
 
 #include "program.h"
@@ -41,7 +42,8 @@ QString markingBandsText() {
 }
 
 QString helpPageHtml(const HelpKeys& keys) {
-  // The knees and the bands on the switch as the papers have them.
+  // The knees and the bands on the switch as the papers have them; the two
+  // estimates explained in the core's words, as the web page's small print.
   const auto knee = [](const SectionScale& scale) {
     return QStringLiteral("%1/%2").arg(scale.knee).arg(scale.rawMaximum);
   };
@@ -61,11 +63,7 @@ QString helpPageHtml(const HelpKeys& keys) {
              "(listening and reading %1 each, translation and writing %2 each) is scaled to the "
              "part's score on the 710-point scale in two stretches, split at %3 or %4, and the "
              "total is the sum of the four parts' scores.</p>"
-             "<p><b>Two estimates</b>: beside the total stands the total by the published "
-             "weights of the items (each raw point worth %6 of 710), as web estimators show it; "
-             "near %7 the two differ by up to 80 points. How the test equates its scores is "
-             "published by nobody, so %7 counts as reached only when both estimates reach it, "
-             "and as possibly reached when they lie on either side. Both are only estimates.</p>"
+             "<p><b>Two estimates</b>: %6</p>"
              "<p><b>%7 points</b>: band 4 candidates need %7 to sit band 6; for band 6, %7 "
              "is what most universities and employers take as a \"pass\".</p>"
              "<p><b>Marking your own translation and writing</b>: %5</p>")
@@ -74,7 +72,7 @@ QString helpPageHtml(const HelpKeys& keys) {
              .arg(knee(kLongSection), knee(kShortSection),
                   markingBandsText().toHtmlEscaped().replace(QLatin1Char('\n'),
                                                              QStringLiteral("<br>")))
-             .arg(kLongSection.tenthsPerRawPoint() / 10.0)
+             .arg(toQString(smallPrint(firstRunPaper(), u'.')).toHtmlEscaped())
              .arg(*firstRunPaper().verdictLine) +
          HelpPage::tr("<p><b>Keyboard</b></p>") + QStringLiteral("<table cellspacing=\"4\">") +
          row(QStringLiteral("Tab"),

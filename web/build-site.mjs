@@ -12,7 +12,7 @@ import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { basename, join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
-import { writeFirstPaint } from './first-paint.mjs';
+import { coreFrom, writeFirstPaint } from './first-paint.mjs';
 
 const { values: args } = parseArgs({
   options: {
@@ -37,14 +37,18 @@ await mkdir(site, { recursive: true });
 for (const name of args.module) await copyFile(join(page, name), join(site, name));
 for (const { name, path } of files) await copyFile(path, join(site, name));
 
-// index.html, finished here: whatever goes into it must be written before the
-// service worker's version, a hash of the page's files, is taken below. Its
-// first paint is the default paper's sheet, as the page renders it over the
-// core just copied.
+// index.html and the manifest, finished here: whatever goes into them must be
+// written before the service worker's version, a hash of the page's files, is
+// taken below. The first paint is the default paper's sheet, as the page
+// renders it over the core just copied; the manifest's {{name}}s are the
+// core's own texts.
+const core = await coreFrom(await readFile(join(site, 'core.wasm')));
 let html = await readFile(join(page, 'index.html'), 'utf8');
 html = withPreloads(html);
-html = await writeFirstPaint(html, await readFile(join(site, 'core.wasm')));
+html = writeFirstPaint(html, core);
 await writeFile(join(site, 'index.html'), html);
+const manifest = join(site, 'manifest.webmanifest');
+await writeFile(manifest, withCoreTexts(await readFile(manifest, 'utf8')));
 
 // The service worker's cache is named by the files' hash: a new build
 // replaces an installed page's files on its next visit.
@@ -57,9 +61,9 @@ const list = ['./', ...cached].map((name) => `'${name}'`).join(', ');
 await writeFile(join(site, 'sw.js'), worker.replace('@VERSION@', version).replace('@FILES@', () => `[${list}]`));
 
 const total = await sizes([...cached, 'sw.js'].filter((name) => !/\.(png|svg)$/.test(name)));
-const core = await sizes(['core.wasm']);
+const coreSize = await sizes(['core.wasm']);
 console.log(`The page, icons aside: ${total.raw} bytes, ${total.packed} gzipped` +
-  ` (core.wasm ${core.raw}, ${core.packed} gzipped); version ${version}`);
+  ` (core.wasm ${coreSize.raw}, ${coreSize.packed} gzipped); version ${version}`);
 
 // A modulepreload link for each module the entry imports, in place of the
 // marker line, so that they are fetched beside the entry rather than after it.
@@ -71,6 +75,15 @@ function withPreloads(template) {
   if (!marker.test(template)) throw new Error('index.html has no line <!-- @PRELOADS@ -->');
   const links = imported.map((name) => `<link rel="modulepreload" href="${name}">\n`).join('');
   return template.replace(marker, () => links);
+}
+
+// The template with each {{name}} replaced by the core's text of that name,
+// escaped for a JSON string.
+function withCoreTexts(template) {
+  return template.replace(/\{\{(\w+)\}\}/g, (_, name) => {
+    if (typeof core[name] !== 'string') throw new Error(`the core has no text {{${name}}}`);
+    return JSON.stringify(core[name]).slice(1, -1);
+  });
 }
 
 // The files' bytes together, as they are and gzipped one by one.

@@ -12,14 +12,17 @@ import { pageHtml } from './page/render.js';
 
 const MARK = '<!-- page -->';
 
-export async function writeFirstPaint(template, wasm) {
+// The core as the page runs it, from the module's bytes.
+export const coreFrom = async (wasm) => coreOf(await WebAssembly.compile(wasm));
+
+export function writeFirstPaint(template, core) {
   if (!template.includes(MARK)) throw new Error(`index.html has no ${MARK}`);
-  const core = await coreOf(await WebAssembly.compile(wasm));
   return template.replace(MARK, pageHtml(core, core.sheet(), false));
 }
 
 if (import.meta.url === `file://${argv[1]}`) {
   const site = argv[2];
   const index = join(site, 'index.html');
-  await writeFile(index, await writeFirstPaint(await readFile(index, 'utf8'), await readFile(join(site, 'core.wasm'))));
+  const core = await coreFrom(await readFile(join(site, 'core.wasm')));
+  await writeFile(index, writeFirstPaint(await readFile(index, 'utf8'), core));
 }

@@ -85,6 +85,7 @@ void writeReport(Json& j, const Report& report) {
 void writePapers(Json& j) {
   j.clear();
   j.open('{').key("totalName").string(kTotalName).key("scale").string(scaleName());
+  j.key("rightWord").string(kRightWord).key("wrongWord").string(kWrongWord);
   j.key("papers").open('[');
   for (const Paper* paper : allPapers()) {
     j.open('{').key("id").string(paper->id).key("name").string(paper->menuName);
@@ -102,7 +103,7 @@ void writePapers(Json& j) {
     j.close(']').key("tasks").open('[');
     for (const RowForm& form : paper->taskForms) j.string(form.questionType);
     j.close(']').key("keepsEntries").boolean(paper->keepsEntries);
-    j.key("estimatesNote").string(estimatesNote(*paper, u'.')).close('}');
+    j.key("smallPrint").string(smallPrint(*paper, u'.')).close('}');
   }
   j.close(']').close('}');
 }

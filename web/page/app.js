@@ -182,7 +182,7 @@ class Page {
     clearToast(); // it spoke of the paper left
     this.hintTimers.forEach(clearTimeout);
     const main = $('sheet');
-    main.innerHTML = sheetHtml(this.papers[sheet.paper], sheet, this.byWrong);
+    main.innerHTML = sheetHtml(this.core, sheet, this.byWrong);
     main.dataset.paper = String(sheet.paper);
   }
 
@@ -196,7 +196,7 @@ class Page {
       $('picture').after(element('button', { type: 'button', id: 'share' }, '分享'));
     }
     this.paper.rows.forEach((row, index) => {
-      const view = rowView(row, index, sheet, this.byWrong);
+      const view = rowView(this.core, row, index, sheet, this.byWrong);
       const box = $(`count-${index}`);
       if (box.value !== view.value) box.value = view.value;
       if (box.getAttribute('aria-label') !== view.label) box.setAttribute('aria-label', view.label);

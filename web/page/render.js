@@ -9,15 +9,16 @@ const esc = (text) => String(text).replace(/[&<>"]/g, (c) => escapes[c]);
 
 // What a row shows: the figure its box holds (the count, or the wrong count
 // on a row that takes one when the candidate enters those), its full marks,
-// the other figure, and the box's name.
-export function rowView(row, index, sheet, byWrong) {
+// the other figure in the report's words, and the box's name.
+export function rowView(core, row, index, sheet, byWrong) {
   const wrongBox = byWrong && row.takesWrongCount;
   return {
     wrongBox,
     value: wrongBox ? sheet.wrong[index] : sheet.counts[index],
     line: sheet.lines[index] ?? '',
     // A self-estimated row has no wrong count; its title says it is self-estimated.
-    other: row.selfEstimated ? '' : wrongBox ? `对 ${sheet.counts[index]}` : `错 ${sheet.wrong[index]}`,
+    other: row.selfEstimated ? ''
+      : wrongBox ? `${core.rightWord} ${sheet.counts[index]}` : `${core.wrongWord} ${sheet.wrong[index]}`,
     label: `${row.title} ${wrongBox ? '错题数' : '正确题数'}`,
   };
 }
@@ -33,8 +34,8 @@ export function barView(report) {
   };
 }
 
-function rowHtml(paper, row, index, sheet, byWrong) {
-  const view = rowView(row, index, sheet, byWrong);
+function rowHtml(core, paper, row, index, sheet, byWrong) {
+  const view = rowView(core, row, index, sheet, byWrong);
   const meta = `<span class="meta"><span id="meta-${index}">${esc(view.line)}</span>` +
     `<span class="wrong" id="wrong-${index}">${esc(view.other)}</span></span>`;
   const hasTask = row.followsTask && paper.tasks.length > 0;
@@ -57,32 +58,31 @@ function rowHtml(paper, row, index, sheet, byWrong) {
 
 // The shown paper's cards: one per section, a row per item type, then the
 // actions and the small print.
-export function sheetHtml(paper, sheet, byWrong) {
+export function sheetHtml(core, sheet, byWrong) {
+  const paper = core.papers[sheet.paper];
   const mode = paper.rows.some((row) => row.takesWrongCount)
     ? `<button type="button" id="by-wrong" class="mode" aria-pressed="${byWrong}">按错题数输入</button>` : '';
   const cards = paper.sections.map((name, section) => {
     const rows = paper.rows.map((row, index) => (row.section === section
-      ? rowHtml(paper, row, index, sheet, byWrong) : '')).join('');
+      ? rowHtml(core, paper, row, index, sheet, byWrong) : '')).join('');
     return `<section class="card" aria-labelledby="section-${section}"><div class="card-head">` +
       `<h3 id="section-${section}">${esc(name)}</h3>` +
       `<output class="score" aria-label="${esc(name)}得分">${esc(sheet.scores[section])}</output></div>` +
       `${rows}</section>`;
   }).join('');
   const button = (id, text, extra = '') => `<button type="button" id="${id}"${extra}>${text}</button>`;
-  const note = [paper.estimatesNote, '估分仅供参考，以成绩单为准。'].filter(Boolean).join('');
   return `<h2 class="paper-name">${esc(paper.name)}</h2>${mode}${cards}` +
     '<div class="card actions-card"><div class="actions">' +
     button('restore', '全部满分', ' class="primary"') +
     button('undo', '撤销', `${sheet.canUndo ? '' : ' disabled'} title="${esc(sheet.undo)}"`) +
     button('redo', '重做', `${sheet.canRedo ? '' : ' disabled'} title="${esc(sheet.redo)}"`) +
     button('copy', '复制成绩') + button('picture', '保存图片') +
-    `</div><p class="note" id="note">${esc(note)}</p></div>`;
+    `</div><p class="note" id="note">${esc(paper.smallPrint)}</p></div>`;
 }
 
 // The whole page under its body: the title with the scale, the paper
 // switch, the sheet and the bar with the total.
 export function pageHtml(core, sheet, byWrong) {
-  const paper = core.papers[sheet.paper];
   const switches = core.papers.map((each, index) =>
     `<input type="radio" name="paper" id="paper-${each.id}" value="${index}" class="sr-only"` +
     `${index === sheet.paper ? ' checked' : ''}>` +
@@ -91,7 +91,7 @@ export function pageHtml(core, sheet, byWrong) {
   return '<header class="top">' +
     `<h1>四六级算分器 <small>${esc(core.scale)}</small></h1>` +
     `<div id="papers" class="papers" role="radiogroup" aria-label="试卷">${switches}</div></header>` +
-    `<main id="sheet" class="sheet" data-paper="${sheet.paper}">${sheetHtml(paper, sheet, byWrong)}</main>` +
+    `<main id="sheet" class="sheet" data-paper="${sheet.paper}">${sheetHtml(core, sheet, byWrong)}</main>` +
     '<section id="bar" class="bar" aria-label="成绩"><div class="bar-in">' +
     `<p class="total"><span class="label">${esc(core.totalName)}</span> ` +
     `<output id="total" aria-describedby="verdict">${esc(bar.total)}</output></p>` +

@@ -3,8 +3,10 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { beforeEach, describe, test } from 'node:test';
-import { PHONE, SMALL_PHONE, firstResult, serverAndBrowser } from './support.mjs';
+import { coreFrom } from '../first-paint.mjs';
+import { PHONE, SITE, SMALL_PHONE, firstResult, serverAndBrowser } from './support.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -149,6 +151,30 @@ test('the verdict says how sure it is, and the bar keeps its height at 320 px', 
   await page.waitForFunction(
     () => document.getElementById('announce').textContent === '总分 290，估分区间 0 到 290，距 425 还差 135 分',
     { polling: 20, timeout: 3000 });
+});
+
+test('the verdict shows only where the paper has a line: none on the 2006 paper\'s bar', async () => {
+  await fresh('cet6');
+  const verdictShown = () => page.$eval('#verdict', (verdict) =>
+    verdict.checkVisibility() && verdict.getBoundingClientRect().width > 0);
+  assert.equal(await verdictShown(), true);
+  await choosePaper('cet6-2006');
+  assert.equal(await verdictShown(), false);
+  await page.reload(); // the 2006 paper shown at the start
+  await firstResult(page);
+  assert.equal(await verdictShown(), false);
+  await choosePaper('cet4');
+  assert.equal(await verdictShown(), true);
+});
+
+// What the core says once for the window's help too.
+test('each paper\'s small print is the core\'s', async () => {
+  const core = await coreFrom(await readFile(join(SITE, 'core.wasm')));
+  await fresh('cet6');
+  for (const paper of core.papers) {
+    await choosePaper(paper.id);
+    assert.equal(await page.$eval('#note', (note) => note.textContent), paper.smallPrint, paper.id);
+  }
 });
 
 describe('wrong counts typed', () => {
@@ -328,6 +354,16 @@ describe('typing and pasting', () => {
     assert.equal(await undo(), '撤销 写作自估分 1→13');
     await page.keyboard.press('ArrowUp');
     assert.equal(await undo(), '撤销 写作自估分 13→14');
+  });
+
+  // As in the window: typing into a box after it was left is a step of its own.
+  test('leaving a box ends the typing', async () => {
+    await tapAndType(0, '6');
+    await page.tap(box(1));
+    await tapAndType(0, '5');
+    assert.equal(await page.$eval('#undo', (button) => button.title), '撤销 长对话 6→5');
+    await page.tap('#undo');
+    assert.equal(await value(0), '6');
   });
 
   test('全部满分 is one step to undo', async () => {

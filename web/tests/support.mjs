@@ -1,14 +1,65 @@
 // What the browser tests and the benchmark share: the built page served from
 // this machine, and Debian's chromium driven by puppeteer-core.
+import { execFile } from 'node:child_process';
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { cp, copyFile, mkdir, mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { basename, extname, join, normalize } from 'node:path';
+import { promisify } from 'node:util';
 import puppeteer from 'puppeteer-core';
 import { after, before } from 'node:test';
 
 export const SITE = process.env.CET_SITE ?? new URL('../../build-web/site/', import.meta.url).pathname;
+// How web/CMakeLists.txt runs build-site.mjs: its arguments, one a line.
+const SITE_ARGS = process.env.CET_SITE_ARGS ?? new URL('../../build-web/site-args.txt', import.meta.url).pathname;
+
+// The service worker's version and the files it serves, as the build wrote them.
+export async function workerOf(site) {
+  const worker = await readFile(join(site, 'sw.js'), 'utf8');
+  return { version: worker.match(/VERSION = '(\w+)'/)[1],
+           files: JSON.parse(worker.match(/FILES = (\[.*\]);/)[1].replaceAll("'", '"')) };
+}
+
+// The site as the build assembles it, from a copy of its sources in a folder
+// of its own: `sources` maps each file served to the copy it is made from,
+// which a test may change before it calls `build` (which answers the
+// worker's version).
+export async function siteFromSources() {
+  const dir = await mkdtemp(join(tmpdir(), 'cet-site-'));
+  const site = join(dir, 'site');
+  const page = join(dir, 'page');
+  const sources = new Map();
+  const args = [`--site=${site}`, `--page=${page}`];
+  const given = (await readFile(SITE_ARGS, 'utf8')).split('\n').filter(Boolean)
+    .map((arg) => arg.match(/^--(\w+)=(.*)$/).slice(1));
+  for (const [option, value] of given) {
+    if (option === 'page') {
+      await cp(value, page, { recursive: true });
+      sources.set('index.html', join(page, 'index.html'));
+    } else if (option === 'module') {
+      args.push(`--module=${value}`);
+      sources.set(value, join(page, value));
+    } else if (option === 'file') {
+      const named = value.indexOf('=');
+      const [name, path] = named < 0 ? [basename(value), value] : [value.slice(0, named), value.slice(named + 1)];
+      const copy = join(dir, 'files', name);
+      await mkdir(join(dir, 'files'), { recursive: true });
+      await copyFile(path, copy);
+      args.push(`--file=${name}=${copy}`);
+      sources.set(name, copy);
+    }
+  }
+  const script = new URL('../build-site.mjs', import.meta.url).pathname;
+  return {
+    site,
+    sources,
+    build: async () => {
+      await promisify(execFile)(process.execPath, [script, ...args]);
+      return (await workerOf(site)).version;
+    },
+    remove: () => rm(dir, { recursive: true, force: true }),
+  };
+}
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
