@@ -253,7 +253,6 @@ TEST(Report, TheTotalTheRangeAndTheVerdictAreOneSentence) {
       << copied;
 }
 
-<<<<<<< HEAD
 // Where both estimates agree there is no range to speak of.
 TEST(Report, OneEstimateIsSpokenOnce) {
   ScoreSheet sheet(cet6Paper2016());
@@ -263,7 +262,8 @@ TEST(Report, OneEstimateIsSpokenOnce) {
   }
   const Report report = reportOf(resultOf(sheet), u'.');
   EXPECT_EQ(testing::utf8(report.spoken), "总分 529，已达 425");
-=======
+}
+
 // The note on the two estimates names only the paper's own figures (the
 // scale, a raw point's weight, the line), none that a sheet could belie, such
 // as how far apart the estimates lie: the cases above range from 0 to 290.
@@ -285,7 +285,6 @@ TEST(Report, TheEstimatesNoteStatesNoFigureButThePapers) {
       at = note.find_first_of("0123456789", end);
     }
   }
->>>>>>> page-facts
 }
 
 TEST(Report, CombinedFigureWithoutAScore) {
