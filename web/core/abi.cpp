@@ -115,8 +115,10 @@ EarlierEntries earlierEntriesOf(const JsonValue& store) {
   if (const JsonValue* paper = store.member(u"paper")) earlier.paperShown = valueText(paper);
   const JsonValue* sheets = store.member(u"sheets");
   if (!sheets) return earlier;
-  for (const auto& [id, kept] : sheets->members) {
-    EarlierEntries::Sheet sheet{id};
+  for (std::size_t i = 0; sheets->kind == JsonValue::Kind::Object && i < sheets->items.size();
+       ++i) {
+    const JsonValue& kept = sheets->items[i];
+    EarlierEntries::Sheet sheet{sheets->names[i]};
     if (const JsonValue* task = kept.member(u"task")) sheet.task = valueText(task);
     if (const JsonValue* counts = kept.member(u"counts")) {
       for (const JsonValue& count : counts->items)

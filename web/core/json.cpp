@@ -139,8 +139,9 @@ std::u16string fromUtf8(std::string_view text) {
 
 const JsonValue* JsonValue::member(std::u16string_view name) const {
   const JsonValue* found = nullptr;
-  for (const auto& [key, value] : members) {
-    if (key == name) found = &value;
+  if (kind != Kind::Object) return found;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) found = &items[i];
   }
   return found;
 }
@@ -214,7 +215,8 @@ class JsonReader {
       if (at_ >= text_.size() || text_[at_] != '"' || !string(name) || !take(':')) return false;
       JsonValue member;
       if (!read(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(name), std::move(member));
+      value.names.push_back(std::move(name));
+      value.items.push_back(std::move(member));
     } while (take(','));
     return take('}');
   }

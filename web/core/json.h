@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace cet {
@@ -47,8 +46,8 @@ struct JsonValue {
   enum class Kind { Literal, Number, String, Array, Object };
   Kind kind = Kind::Literal;
   std::u16string text;
-  std::vector<JsonValue> items;
-  std::vector<std::pair<std::u16string, JsonValue>> members;
+  std::vector<JsonValue> items;       // an object's members' values, in order
+  std::vector<std::u16string> names;  // an object's members' names, in order
 
   // The member of that name, the last where it is named twice; nothing
   // where this is no object or lacks it.
