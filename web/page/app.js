@@ -8,7 +8,7 @@ import { loadCore } from './core.js';
 import { $, clearToast, element, setText, toast } from './dom.js';
 import { keep, keepMode, keptMode, restoreKept } from './kept.js';
 import { drawReport } from './picture.js';
-import { barView, rowView, sheetHtml } from './render.js';
+import { barView, holdsWrongCount, rowView, sheetHtml } from './render.js';
 
 const HINT_MS = 2000;
 
@@ -112,7 +112,7 @@ class Page {
   }
 
   // Whether the row's box holds its wrong count now.
-  takesWrong(row) { return this.byWrong && this.paper.rows[row].takesWrongCount; }
+  takesWrong(row) { return holdsWrongCount(this.paper.rows[row], this.byWrong); }
 
   // The core's answer to an edit: the box shows the core's count, caret last,
   // and the hint, if any, over the row.

@@ -7,11 +7,15 @@
 const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
 const esc = (text) => String(text).replace(/[&<>"]/g, (c) => escapes[c]);
 
+// Whether the row's box holds its wrong count: on a row that takes one, when
+// the candidate enters those.
+export const holdsWrongCount = (row, byWrong) => byWrong && row.takesWrongCount;
+
 // What a row shows: the figure its box holds (the count, or the wrong count
 // on a row that takes one when the candidate enters those), its full marks,
 // the other figure in the report's words, and the box's name.
 export function rowView(core, row, index, sheet, byWrong) {
-  const wrongBox = byWrong && row.takesWrongCount;
+  const wrongBox = holdsWrongCount(row, byWrong);
   return {
     wrongBox,
     value: wrongBox ? sheet.wrong[index] : sheet.counts[index],

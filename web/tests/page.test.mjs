@@ -478,8 +478,9 @@ test('each row\'s line, its number pad and Enter to the next row', async () => {
   assert.equal(await rowLine(8), '满分 20 题');
 });
 
-test('the 2006 paper: the task chosen sets the row it counts', async () => {
+test('the 2006 paper: the task chosen sets the row it counts; no wrong counts are typed', async () => {
   await fresh('cet6-2006');
+  assert.equal(await page.$('#by-wrong'), null);
   await page.select('select.task', '1'); // 完形填空: 20 items at half a point
   assert.equal(await value(8), '20');
   await tapAndType(8, '25');
