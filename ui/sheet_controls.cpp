@@ -96,9 +96,9 @@ void SheetControls::letter(QWidget* widget, Lettering lettering) {
 void SheetControls::letterOne(const Lettered& lettered) const {
   const auto [pixels, bold, kind] = lettered.lettering;
   const qreal scale = devicePixelRatio_ * zoom_;
-  if (scale == 1) {
+  if (zoom_ == 1 && devicePixelRatio_ == 1) {
     // At 100 % the boxes of the window's size take the window's font, as
-    // every other control does.
+    // every other control does. (50 % at 200 % is lettered as any zoom.)
     const bool windowFont = kind == Lettering::Kind::Box && pixels == kDefaultFontPixels;
     lettered.widget->setFont(windowFont ? QFont() : songFont(pixels, bold));
     return;
