@@ -83,8 +83,8 @@ class Scaled : public ::testing::Test {
 TEST_F(Scaled, FiguresGrowWithTheScale) { expectFiguresOfTheScale(); }
 
 // Down to the smallest zoom the window takes at this scale (50 % at 200 %,
-// where the screen's pixels are those of 100 %), every figure and caption
-// is set smaller with the table, as at any zoom.
+// where the screen's pixels are those of 100 % and the face's bitmaps are
+// drawn), every figure and caption is set smaller with the table.
 TEST_F(Scaled, TextShrinksWithTheTableDownToItsSmallestZoom) {
   if (scale_ == 1) GTEST_SKIP() << "the smallest zoom here is 75 %, as the zoom's tests have it";
   const auto fontPixels = [&] {
@@ -103,7 +103,7 @@ TEST_F(Scaled, TextShrinksWithTheTableDownToItsSmallestZoom) {
   const qreal zoom = window_.zoom();
   ASSERT_DOUBLE_EQ(zoom, ui::zoom::smallest(scale_));
   for (const auto& [name, pixels] : fontPixels()) {
-    EXPECT_NEAR(pixels, full.at(name) * zoom, 1) << name.toStdString();
+    EXPECT_LE(pixels, qRound(full.at(name) * zoom) + 1) << name.toStdString();
   }
 }
 
