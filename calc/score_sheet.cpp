@@ -116,8 +116,13 @@ SheetChanges ScoreSheet::wrongEdited(std::size_t row, std::u16string_view text) 
   return record([&] {
     const auto limit = limitFor(row);
     if (!paper_->takesWrongCount(row) || !limit) return;
+    // The box already shows the edited text; its plain number follows, as
+    // the count's does, also where the count stays ("00", emptied).
+    state_.wrongCounts[row] = text;
     const std::int16_t wrong = clampCount(readCountText(text), *limit);
-    writeCount(row, formatWholeNumber(static_cast<std::int16_t>(limit->maximum - wrong)));
+    const auto count = static_cast<std::int16_t>(limit->maximum - wrong);
+    writeCount(row, formatWholeNumber(count));
+    writeWrongCount(row, wrongCountText(*limit, count));
   });
 }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The window mapped before any window manager runs, as a desktop's autostart
-# may start it, on a 1366x768 screen at 150 %: once openbox comes and frames
-# it, the whole frame, its title bar first, lies inside the work area, and
-# again once a panel takes part of the work area.
-# Usage: late_window_manager.sh PROGRAM
+# may start it, on a 1366x768 screen at a scale (150 % unless given): once
+# openbox comes and frames it, the whole frame, its title bar first and the
+# total's row last, lies inside the work area, and again once a panel takes
+# part of the work area. At 200 % the work area is smaller than band 6 at 75 %.
+# Usage: late_window_manager.sh PROGRAM [SCALE]
 set -euo pipefail
 program="$1"
+scale="${2:-1.5}"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -32,7 +34,7 @@ done
 export DISPLAY=":$(cat "$work/display")"
 
 # Settings of its own: a zoom kept from another run must not decide the size.
-HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 \
+HOME="$work" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
   "$program" --paper cet6 2>"$work/program.log" &
 program_pid=$!
 pids+=("$program_pid")

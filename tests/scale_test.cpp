@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "calc/papers.h"
 #include "tests/modal_dialogs.h"
 #include "tests/this_run.h"
 #include "ui/control_names.h"
 #include "ui/main_window.h"
+#include "ui/zoom.h"
 
 namespace cet::testing {
 namespace {
@@ -79,6 +81,31 @@ class Scaled : public ::testing::Test {
 };
 
 TEST_F(Scaled, FiguresGrowWithTheScale) { expectFiguresOfTheScale(); }
+
+// Down to the smallest zoom the window takes at this scale (50 % at 200 %,
+// where the screen's pixels are those of 100 % and the face's bitmaps are
+// drawn), every figure and caption is set smaller with the table.
+TEST_F(Scaled, TextShrinksWithTheTableDownToItsSmallestZoom) {
+  if (scale_ == 1) GTEST_SKIP() << "the smallest zoom here is 75 %, as the zoom's tests have it";
+  const auto fontPixels = [&] {
+    std::map<QString, int> sizes;
+    for (QWidget* control : window_.findChildren<QWidget*>()) {
+      const QString name = control->objectName();
+      if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+      if (control->inherits("QLabel") || control->inherits("QLineEdit")) {
+        sizes[name] = control->font().pixelSize();
+      }
+    }
+    return sizes;
+  };
+  const auto full = fontPixels();
+  window_.resize(ui::zoom::scaled(window_.size(), 0.5));
+  const qreal zoom = window_.zoom();
+  ASSERT_DOUBLE_EQ(zoom, ui::zoom::smallest(scale_));
+  for (const auto& [name, pixels] : fontPixels()) {
+    EXPECT_LE(pixels, qRound(full.at(name) * zoom) + 1) << name.toStdString();
+  }
+}
 
 // Another paper shown in place has its figures set for the scale as the first.
 TEST_F(Scaled, FiguresStayGrownInAnotherPaper) {

@@ -1,7 +1,8 @@
 // The window on one screen of the size this run gives the offscreen platform
 // (through its configuration file, with window frames), at the run's scale:
 // every paper opens with its total on the screen, at 100 % wherever it fits
-// there, and a switch to a taller paper keeps the title bar on the screen.
+// there, else at the largest zoom step that fits, also where a larger zoom
+// was kept; and a switch to a taller paper keeps the title bar on the screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,9 +15,12 @@
 #include "calc/papers.h"
 #include "tests/modal_dialogs.h"
 #include "tests/this_run.h"
+#include "tests/today_fixture.h"
 #include "ui/control_names.h"
 #include "ui/main_window.h"
+#include "ui/table_geometry.h"
 #include "ui/window_texts.h"
+#include "ui/zoom.h"
 
 namespace cet::testing {
 namespace {
@@ -44,12 +48,10 @@ TEST(ThisRun, HasTheScreenAndScaleItIsFor) {
   EXPECT_LE(std::abs(pixels.height() - expected.height()), 1) << pixels.height();
 }
 
-class OnTheScreen : public ::testing::TestWithParam<const Paper*> {};
-
-TEST_P(OnTheScreen, OpensWithTheWholeTableOnTheScreen) {
-  ui::MainWindow window(*GetParam());
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+// The whole window with its frame and its total on the screen's work area,
+// at `preferred` where that fits, else at the largest zoom step that does.
+void expectLargestStepOnTheScreen(const ui::MainWindow& window, const Paper& paper,
+                                  qreal preferred) {
   const QRect available = window.screen()->availableGeometry();
   const QRect frame = window.frameGeometry();
   ASSERT_LT(frame.top(), window.geometry().top());  // the frame has a title bar
@@ -58,18 +60,29 @@ TEST_P(OnTheScreen, OpensWithTheWholeTableOnTheScreen) {
   ASSERT_NE(total, nullptr);
   EXPECT_TRUE(available.contains(onScreen(*total)));
 
-  // At 100 % where the table fits; else as large as fits, within a pixel or two.
+  const QSize layout = ui::TableGeometry(paper).size();
   const QSize extra = frame.size() - window.size();
-  const QSizeF full = QSizeF(window.size()) / window.zoom();
-  const bool fitsAtFull = full.width() + extra.width() <= available.width() + 0.5 &&
-                          full.height() + extra.height() <= available.height() + 0.5;
-  if (fitsAtFull) {
-    EXPECT_EQ(window.zoom(), 1);
-  } else {
-    EXPECT_LT(window.zoom(), 1);
-    EXPECT_TRUE(frame.height() >= available.height() - 2 || frame.width() >= available.width() - 2)
-        << "zoomed down further than the screen needs: " << window.zoom();
+  const auto fits = [&](qreal zoom) {
+    const QSize framed = ui::zoom::scaled(layout, zoom) + extra;
+    return framed.width() <= available.width() && framed.height() <= available.height();
+  };
+  const qreal zoom = window.zoom();
+  if (fits(preferred)) {
+    EXPECT_DOUBLE_EQ(zoom, preferred);
+    return;
   }
+  EXPECT_LT(zoom, preferred);
+  EXPECT_DOUBLE_EQ(ui::zoom::stepOut(ui::zoom::stepIn(zoom)), zoom) << zoom << " is no step";
+  EXPECT_FALSE(fits(ui::zoom::stepIn(zoom))) << "the step above " << zoom << " fits too";
+}
+
+class OnTheScreen : public ::testing::TestWithParam<const Paper*> {};
+
+TEST_P(OnTheScreen, OpensWithTheWholeTableOnTheScreen) {
+  ui::MainWindow window(*GetParam());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  expectLargestStepOnTheScreen(window, *GetParam(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPaper, OnTheScreen, ::testing::ValuesIn(allPapers()), PaperName());
@@ -90,6 +103,18 @@ TEST(OnTheScreen, TheHelpFitsTheScreen) {
   ASSERT_EQ(answers.seen().size(), 1);
   EXPECT_TRUE(available.contains(frame))
       << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// A zoom the user kept opens as it was where the screen holds it, else at
+// the largest step that fits.
+TEST_F(Today, AZoomKeptOpensAtTheLargestStepTheScreenHolds) {
+  for (const char* kept : {"1.25", "2.5"}) {
+    SCOPED_TRACE(kept);
+    writeFile(QByteArray("[General]\npaper=cet6\nzoom=") + kept + "\n");
+    open(cet6Paper2016());
+    expectLargestStepOnTheScreen(*window_, cet6Paper2016(), QByteArray(kept).toDouble());
+    close();
+  }
 }
 
 TEST(SmallScreen, ASwitchToATallerPaperKeepsTheTitleBarOnTheScreen) {

@@ -62,6 +62,58 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongCase{"ADigitTooMany", u"1_3", "12", "9", "1", "最多 10 题", "232.2"}),
     CaseName());
 
+// The wrong count's box shows the plain number after every edit and after
+// 恢复, as the count's box does: keys from a click into the box, which
+// selects its text; '^' is Home, '<' Backspace, 'R' Ctrl+R (恢复).
+struct PlainCase {
+  const char* name;
+  const char16_t* row;
+  const char* keys;
+  const char* wrong;  // the box's text after them
+  const char* count;
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) { *os << c.name; }
+
+class WrongCountShown : public WrongCounts, public ::testing::WithParamInterface<PlainCase> {};
+
+TEST_P(WrongCountShown, IsThePlainNumber) {
+  const PlainCase& c = GetParam();
+  open(cet6Paper2016());
+  QLineEdit* wrong = wrongBox(c.row);
+  QTest::mouseClick(wrong, Qt::LeftButton);
+  for (const char* key = c.keys; *key; ++key) {
+    switch (*key) {
+      case '^':
+        QTest::keyClick(wrong, Qt::Key_Home);
+        break;
+      case '<':
+        QTest::keyClick(wrong, Qt::Key_Backspace);
+        break;
+      case 'R':
+        QTest::keyClick(wrong, Qt::Key_R, Qt::ControlModifier);
+        QTest::qWait(200);  // the shortcut animates the click
+        break;
+      default:
+        QTest::keyClick(wrong, *key);
+    }
+  }
+  EXPECT_EQ(wrong->text(), c.wrong);
+  EXPECT_EQ(text(name::countBox(c.row)), c.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterEachEdit, WrongCountShown,
+                         ::testing::Values(PlainCase{"ZeroBeforeZero", u"1_1", "^0", "0", "8"},
+                                           PlainCase{"ZeroBeforeADigit", u"1_1", "3^0", "3", "5"},
+                                           PlainCase{"EmptiedFromZero", u"1_1", "<", "0", "8"},
+                                           PlainCase{"EmptiedFromADigit", u"1_1", "3<", "0", "8"},
+                                           PlainCase{"EmptiedFromTwoDigits", u"1_3", "10<<", "0",
+                                                     "10"},
+                                           PlainCase{"ZerosThenRestore", u"1_1", "^0R", "0", "8"},
+                                           PlainCase{"EmptiedThenRestore", u"1_1", "<R", "0", "8"},
+                                           PlainCase{"ADigitThenRestore", u"1_3", "4R", "0", "10"}),
+                         CaseName());
+
 TEST_F(WrongCounts, SelfEstimatedRowsAndTheOriginalWindowHaveNoBox) {
   open(cet6Paper2016());
   EXPECT_EQ(wrongBox(u"3_1"), nullptr);

@@ -222,38 +222,56 @@ TEST_F(Zoom, TheSavedPictureIsTheWholeTableWhateverTheZoom) {
 
 // The fit to a screen's work area with the window's frame: the allowance
 // kept before a frame is known (48 pixels, also under Wayland), a real title
-// bar, and a table that fills the area to its last pixel.
+// bar, a table that fills the area to its last pixel, and on a scaled screen
+// too small for 75 % the steps below it that are as legible there.
 struct FitCase {
   std::string name;
-  QSize frame, room;
-  qreal expected;
+  QSize table, frame, room;
+  qreal devicePixelRatio, preferred, expected;
 };
 
 void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class Fit : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(Fit, IsAsLargeAsTheWorkAreaHolds) {
+TEST_P(Fit, IsTheLargestStepTheWorkAreaHolds) {
   const FitCase& c = GetParam();
-  const QSize table(530, 600);  // the original window at 100 %
-  const qreal zoom = ui::zoom::fitting(table, c.frame, c.room, 1);
+  const qreal smallest = ui::zoom::smallest(c.devicePixelRatio);
+  const qreal zoom = ui::zoom::fitting(c.table, c.frame, c.room, c.preferred, smallest);
   EXPECT_NEAR(zoom, c.expected, 1e-9);
-  if (zoom == ui::zoom::kSmallest) return;  // the room is smaller than the window can be
-  const QSize window = ui::zoom::scaled(table, zoom) + c.frame;
+  if (zoom == smallest) return;  // the room may be smaller than the window can be
+  const QSize window = ui::zoom::scaled(c.table, zoom) + c.frame;
   EXPECT_LE(window.width(), c.room.width());
   EXPECT_LE(window.height(), c.room.height());
 }
 
+// The original window at 100 %, and band 6 since 2016.
+constexpr QSize kOriginal(530, 600), kBand6(530, 510);
+
 INSTANTIATE_TEST_SUITE_P(
     Frames, Fit,
     ::testing::Values(
-        // 1366 x 768 at 150 %, no frame known yet.
-        FitCase{"Allowance", QSize(16, 48), QSize(910, 512), (512 - 48) / 600.0},
+        // 1366 x 768 at 150 %, no frame known yet: 77 % would fit.
+        FitCase{"Allowance", kOriginal, QSize(16, 48), QSize(910, 512), 1.5, 1, 0.75},
         // openbox's borders and title bar on 1366 x 768 with a 40-pixel panel.
-        FitCase{"TitleBar", QSize(2, 25), QSize(1366, 728), 1},
-        FitCase{"ToTheLastPixel", QSize(2, 25), QSize(532, 625), 1},
-        FitCase{"OnePixelShort", QSize(2, 25), QSize(532, 624), 599 / 600.0},
-        FitCase{"NeverBelowTheSmallest", QSize(16, 48), QSize(320, 240), ui::zoom::kSmallest}),
+        FitCase{"TitleBar", kOriginal, QSize(2, 25), QSize(1366, 728), 1, 1, 1},
+        FitCase{"ToTheLastPixel", kOriginal, QSize(2, 25), QSize(532, 625), 1, 1, 1},
+        FitCase{"OnePixelShort", kOriginal, QSize(2, 25), QSize(532, 624), 1, 1, 0.9},
+        FitCase{"AKeptZoomTooLarge", kOriginal, QSize(2, 25), QSize(1366, 728), 1, 2.5, 1.1},
+        // Resized by the window's edge: kept where it fits, else a step.
+        FitCase{"BetweenStepsFits", kOriginal, QSize(2, 25), QSize(1366, 728), 1, 1.17, 1.17},
+        FitCase{"BetweenStepsDoesNot", kOriginal, QSize(2, 25), QSize(532, 624), 1, 1.17, 0.9},
+        FitCase{"NeverBelowTheSmallest", kOriginal, QSize(16, 48), QSize(320, 240), 1, 1, 0.75},
+        // 1366 x 768 at 200 %, framed by openbox: 75 % falls short by pixels.
+        FitCase{"Band6At200Percent", kBand6, QSize(2, 13), QSize(683, 384), 2, 1, 2.0 / 3},
+        FitCase{"OriginalAt200Percent", kOriginal, QSize(2, 13), QSize(683, 384), 2, 1, 0.5},
+        // At 125 % two thirds are as legible as 75 % at 100 %; a half, which
+        // would fit, is not.
+        FitCase{"OriginalAt125Percent", kOriginal, QSize(2, 25), QSize(1093, 430), 1.25, 1,
+                2.0 / 3},
+        FitCase{"NotBelowTwoThirdsAt125Percent", kOriginal, QSize(2, 25), QSize(1093, 400), 1.25, 1,
+                2.0 / 3},
+        FitCase{"SmallestAt200Percent", kOriginal, QSize(16, 48), QSize(320, 240), 2, 1, 0.5}),
     CaseName());
 
 // Where a frame goes that has grown, or been framed or moved, past the work

@@ -96,7 +96,7 @@ void SheetControls::letter(QWidget* widget, Lettering lettering) {
 void SheetControls::letterOne(const Lettered& lettered) const {
   const auto [pixels, bold, kind] = lettered.lettering;
   const qreal scale = devicePixelRatio_ * zoom_;
-  if (scale == 1) {
+  if (zoom_ == 1 && devicePixelRatio_ == 1) {
     // At 100 % the boxes of the window's size take the window's font, as
     // every other control does.
     const bool windowFont = kind == Lettering::Kind::Box && pixels == kDefaultFontPixels;
@@ -104,8 +104,12 @@ void SheetControls::letterOne(const Lettered& lettered) const {
     return;
   }
   // Away from 100 % the figures are set to stand as tall as the face's
-  // bitmaps have them at 100 % (see scaledDigitPixels).
-  const int layoutPixels = kind == Lettering::Kind::Text ? pixels : scaledDigitPixels(pixels);
+  // bitmaps have them at 100 % (see scaledDigitPixels). At a zoom that gives
+  // a box the screen's pixels of 100 % (50 % at 200 %) its digits are set at
+  // the bitmaps' size, which the box holds whole.
+  const bool bitmapDigits = kind == Lettering::Kind::Box && scale == 1;
+  const int layoutPixels =
+      kind == Lettering::Kind::Text || bitmapDigits ? pixels : scaledDigitPixels(pixels);
   QFont font = songFont(static_cast<int>(std::lround(layoutPixels * zoom_)), bold);
   // The window's smoothing follows the screen alone; the zoomed table's
   // text is smoothed where it has the pixels for it. Below 125 % smoothed

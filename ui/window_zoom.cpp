@@ -86,14 +86,14 @@ qreal WindowZoom::fitting(qreal preferred) const {
   const QRect frame = frameOf(shown);
   QSize extra = frame.size() - window_->size();
   if (!framed_ && frame.size() == shown->size()) extra += kFrameAllowance;
-  return zoom::fitting(layout_, extra, screen->availableGeometry().size(), preferred);
+  return zoom::fitting(layout_, extra, screen->availableGeometry().size(), preferred, smallest());
 }
 
 void WindowZoom::show(qreal zoom) {
   zoom_ = zoom;
   table_->setZoom(zoom);
   sizing_ = true;
-  window_->setMinimumSize(zoom::scaled(layout_, zoom::kSmallest));
+  window_->setMinimumSize(zoom::scaled(layout_, smallest()));
   window_->resize(table_->size());
   sizing_ = false;
   table_->move(0, 0);
@@ -121,9 +121,12 @@ void WindowZoom::keepInside() {
 
 void WindowZoom::remember() {
   // The next start opens at least as large as the screen holds up to 100 %:
-  // a zoom-out is this run's, a zoom-in is kept.
-  if (saved_) saved_->rememberZoom(std::max(preferred_, fitting(1)));
+  // a zoom-out is this run's, a zoom-in is kept. A step below 75 % is the
+  // screen's, not the user's: the next start fits down to it again.
+  if (saved_) saved_->rememberZoom(std::max({preferred_, fitting(1), zoom::kSmallest}));
 }
+
+qreal WindowZoom::smallest() const { return zoom::smallest(window_->devicePixelRatioF()); }
 
 bool WindowZoom::eventFilter(QObject* watched, QEvent* event) {
   QWidget* topLevel = window_->window();
@@ -190,7 +193,7 @@ void WindowZoom::resized(QSize size) {
   // Framed by a window manager, or a resize of the window's own since.
   if (followFrame() || size != window_->size()) return;
   // Resized by its edge: the table as large as the window holds, centred.
-  preferred_ = zoom::fitting(layout_, QSize(0, 0), size, zoom::kLargest);
+  preferred_ = std::clamp(zoom::holding(layout_, QSize(0, 0), size), smallest(), zoom::kLargest);
   zoom_ = preferred_;
   table_->setZoom(zoom_);
   table_->move((window_->width() - table_->width()) / 2,

@@ -39,7 +39,8 @@ class WindowZoom : public QObject {
   // but no larger than the screen holds.
   void setZoom(qreal zoom);
   qreal zoom() const { return zoom_; }
-  // The largest zoom up to `preferred` at which the window fits its screen.
+  // `preferred` where the window fits its screen at it, else the largest
+  // zoom step below it that fits.
   qreal fitting(qreal preferred) const;
 
  signals:
@@ -59,6 +60,7 @@ class WindowZoom : public QObject {
   void show(qreal zoom);
   void keepInside();
   void remember();
+  qreal smallest() const;
 
   QWidget* window_;
   SavedState* saved_;

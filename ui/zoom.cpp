@@ -7,7 +7,7 @@
 namespace cet::ui::zoom {
 namespace {
 
-constexpr std::array kSteps{0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+constexpr std::array kSteps{0.5, 2.0 / 3, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 constexpr qreal kSameStep = 0.005;
 
 int scaled(int layout, qreal zoom) { return static_cast<int>(std::lround(layout * zoom)); }
@@ -38,16 +38,36 @@ qreal stepIn(qreal zoom) {
 qreal stepOut(qreal zoom) {
   const auto next = std::find_if(kSteps.rbegin(), kSteps.rend(),
                                  [zoom](qreal step) { return step < zoom - kSameStep; });
-  return next == kSteps.rend() ? kSmallest : *next;
+  return next == kSteps.rend() ? kSteps.front() : *next;
 }
 
-qreal fitting(QSize layout, QSize extra, QSize room, qreal preferred) {
-  if (layout.isEmpty()) return preferred;
-  // Scaled sizes are rounded to the nearest pixel: at these zooms the table
+qreal smallest(qreal devicePixelRatio) {
+  const auto legible = std::find_if(kSteps.begin(), kSteps.end(), [devicePixelRatio](qreal step) {
+    return step * devicePixelRatio >= kSmallest - kSameStep;
+  });
+  return legible != kSteps.end() && *legible < kSmallest ? *legible : kSmallest;
+}
+
+qreal holding(QSize layout, QSize extra, QSize room) {
+  // Scaled sizes are rounded to the nearest pixel: at this zoom the table
   // fills the room to its last pixel and no further.
   const qreal across = qreal(room.width() - extra.width()) / layout.width();
   const qreal down = qreal(room.height() - extra.height()) / layout.height();
-  return std::clamp(std::min({preferred, across, down}), kSmallest, kLargest);
+  return std::min(across, down);
+}
+
+qreal fitting(QSize layout, QSize extra, QSize room, qreal preferred, qreal smallest) {
+  preferred = std::min(preferred, kLargest);
+  if (layout.isEmpty()) return preferred;
+  const auto fits = [&](qreal zoom) {
+    const QSize window = scaled(layout, zoom) + extra;
+    return window.width() <= room.width() && window.height() <= room.height();
+  };
+  if (fits(preferred)) return std::max(preferred, smallest);
+  const auto largest = std::find_if(kSteps.rbegin(), kSteps.rend(), [&](qreal step) {
+    return step < preferred && step >= smallest - kSameStep && fits(step);
+  });
+  return largest == kSteps.rend() ? smallest : *largest;
 }
 
 }  // namespace cet::ui::zoom
