@@ -157,6 +157,7 @@ std::size_t Reader::readNumber(std::size_t i, int& value) const {
 std::optional<std::size_t> Reader::readLabel(std::size_t i) {
   int first = 0;
   std::size_t next = readNumber(i, first);
+  if (first == 0) return std::nullopt;  // "00": no item
   int last = first;
   while (at(next) == u' ') ++next;
   if (isRangeDash(at(next))) {
@@ -219,7 +220,6 @@ std::optional<std::size_t> Reader::readLabel(std::size_t i) {
 }
 
 void Reader::give(int item, std::u16string_view letters) {
-  if (item < 1) return;
   if (item > itemCount_) {
     lowestPast_ = lowestPast_ == 0 ? item : std::min(lowestPast_, item);
     highestPast_ = std::max(highestPast_, item);

@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 "??",
                 {"这段文字里有不止一套的答案，没有读入：请只粘贴一套"}},
+        KeyCase{"NoItemZero", u"00-2 BCA\n4. D", 1, 4, "???D"},
         KeyCase{"OneSetUnderItsHeading", u"2024年12月六级 第二套 答案\n1. A\n卷二\n2. B", 1, 2,
                 "AB"}),
     testing::CaseName());
