@@ -363,24 +363,6 @@ ItemLetterSheet Reader::finish() {
   return sheet;
 }
 
-// "1–5、8、10": the items, runs of three or more as ranges.
-std::u16string itemsText(const std::vector<int>& items) {
-  std::u16string text;
-  for (std::size_t i = 0; i < items.size();) {
-    std::size_t j = i;
-    while (j + 1 < items.size() && items[j + 1] == items[j] + 1) ++j;
-    if (!text.empty()) text += u"、";
-    text += formatWholeNumber(items[i]);
-    if (j >= i + 2) {
-      text += u"–" + formatWholeNumber(items[j]);
-      i = j + 1;
-    } else {
-      ++i;
-    }
-  }
-  return text;
-}
-
 // "B 和 C", "B、C 和 D".
 std::u16string lettersText(std::u16string_view letters) {
   std::u16string text;
@@ -393,8 +375,26 @@ std::u16string lettersText(std::u16string_view letters) {
 
 }  // namespace
 
+// Runs of three or more items as ranges.
+std::u16string itemsText(const std::vector<int>& items) {
+  std::u16string text = u"第 ";
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t j = i;
+    while (j + 1 < items.size() && items[j + 1] == items[j] + 1) ++j;
+    if (i > 0) text += u"、";
+    text += formatWholeNumber(items[i]);
+    if (j >= i + 2) {
+      text += u"–" + formatWholeNumber(items[j]);
+      i = j + 1;
+    } else {
+      ++i;
+    }
+  }
+  return text + u" 题";
+}
+
 std::u16string describe(const LetterProblem& problem, const Paper& paper) {
-  const std::u16string items = u"第 " + itemsText(problem.items) + u" 题";
+  const std::u16string items = itemsText(problem.items);
   const std::u16string itemCount = formatWholeNumber(keyedItemCount(paper));
   switch (problem.kind) {
     case LetterProblem::Kind::TwoLetters:

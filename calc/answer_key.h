@@ -48,6 +48,9 @@ struct LetterProblem {
   bool operator==(const LetterProblem&) const = default;
 };
 
+// "第 1–5、8 题": items as every face names them.
+std::u16string itemsText(const std::vector<int>& items);
+
 // What every face shows for a problem: "第 12 题有两个答案：B 和 C".
 std::u16string describe(const LetterProblem& problem, const Paper& paper);
 
