@@ -1,7 +1,6 @@
 #include "calc/answer_key.h"
 
 #include <algorithm>
-#include <bit>
 #include <map>
 
 #include "calc/number_text.h"
@@ -180,7 +179,7 @@ std::optional<std::size_t> Reader::readLabel(std::size_t i) {
     if (source_ == Source::Candidate) last = first + static_cast<int>(token.letters.size()) - 1;
   } else {
     // "1-5 BCADA", "1-5 B C A D A": runs until the range has its letters.
-    const auto wanted = static_cast<std::size_t>(last - first + 1);
+    const auto wanted = static_cast<std::size_t>(last - first) + 1;
     while (token.letters.size() < wanted) {
       const Token more = tokenAt(skipMarks(token.end));
       if (more.word || more.letters.empty()) break;
@@ -250,14 +249,9 @@ void Reader::readBare(const Token& token) {
 // 第一套, 第二套, 卷一, 卷二: a sitting's sets, each with its own key.
 void Reader::noteSetHeading(std::size_t i) {
   constexpr std::u16string_view kSetNames = u"一二三123";
-  char16_t set = 0;
-  if (at(i) == u'第' && kSetNames.find(at(i + 1)) != std::u16string_view::npos &&
-      at(i + 2) == u'套') {
-    set = at(i + 1);
-  } else if (at(i) == u'卷' && kSetNames.find(at(i + 1)) != std::u16string_view::npos) {
-    set = at(i + 1);
-  }
-  if (set == 0) return;
+  const bool named = (at(i) == u'第' && at(i + 2) == u'套') || at(i) == u'卷';
+  if (!named || kSetNames.find(at(i + 1)) == std::u16string_view::npos) return;
+  const char16_t set = at(i + 1);
   if (set_ != 0 && set != set_ && labelsRead_) newSetBegun_ = true;
   set_ = set;
 }
