@@ -357,7 +357,7 @@ class Marking : public ::testing::Test {
       "ADCBACBDDA";
 
   QString write(const char* name, const QString& text) {
-    const QString path = folder_.filePath(QString::fromLatin1(name));
+    QString path = folder_.filePath(QString::fromLatin1(name));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
@@ -382,7 +382,7 @@ class Marking : public ::testing::Test {
 };
 
 TEST_F(Marking, AKeyNeedsTodaysPaperAndAnswersFiles) {
-  const auto read = [](QStringList arguments) {
+  const auto read = [](const QStringList& arguments) {
     return app::readCommandLine(QStringList{"cet-calculator"} + arguments);
   };
   const app::CommandLineChoice marking = read({"--paper", "cet4", "--key", "k.txt", "a", "b"});
