@@ -2,11 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <string_view>
 
+#include "calc/marking.h"
 #include "calc/papers.h"
+#include "calc/report.h"
 #include "program.h"
 #include "ui/qt_text.h"
 
@@ -73,6 +76,16 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
           .arg(names.join(own(QT_TRANSLATE_NOOP("cet::app::CommandLine", ", ")))),
       QStringLiteral("paper"));
   parser.addOption(paperOption);
+  const QCommandLineOption keyOption(
+      QStringLiteral("key"),
+      own(QT_TRANSLATE_NOOP("cet::app::CommandLine",
+                            "Marks the answers files named after the options against this "
+                            "answer key, without a window; needs --paper cet6 or cet4. An "
+                            "answers file holds a candidate's letters and may end with the "
+                            "self-estimates, each a line of the section's Chinese name and the "
+                            "mark.")),
+      QStringLiteral("key"));
+  parser.addOption(keyOption);
 
   if (!parser.parse(arguments)) {
     return {.exitCode = 2,
@@ -85,6 +98,25 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
   if (parser.isSet(versionOption)) {
     return {.message = QStringLiteral("%1 %2\n").arg(QString::fromLatin1(program::kName),
                                                      QString::fromLatin1(program::kVersion))};
+  }
+  if (parser.isSet(keyOption)) {
+    const Paper* paper = paperById(parser.value(paperOption).toStdString());
+    if (!paper || keyedItemCount(*paper) == 0) {
+      return {.exitCode = 2,
+              .message = own(QT_TRANSLATE_NOOP("cet::app::CommandLine",
+                                               "--key marks papers since June 2016: add "
+                                               "--paper cet6 or --paper cet4\n"))};
+    }
+    if (parser.positionalArguments().isEmpty()) {
+      return {.exitCode = 2,
+              .message = own(QT_TRANSLATE_NOOP("cet::app::CommandLine",
+                                               "Name the answers files to mark after the key\n"))};
+    }
+    CommandLineChoice marking;
+    marking.paper = paper;
+    marking.paperChosen = true;
+    marking.marking = MarkingRequest{parser.value(keyOption), parser.positionalArguments()};
+    return marking;
   }
   if (!parser.positionalArguments().isEmpty()) {
     return {.exitCode = 2,
@@ -107,6 +139,70 @@ CommandLineChoice readCommandLine(const QStringList& arguments) {
       .message = own(QT_TRANSLATE_NOOP("cet::app::CommandLine",
                                        "Unknown paper \"%1\"; choose one of: %2\n"))
                      .arg(name, names.join(own(QT_TRANSLATE_NOOP("cet::app::CommandLine", ", "))))};
+}
+
+namespace {
+
+std::optional<std::u16string> readText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return QString::fromUtf8(file.readAll()).toStdU16String();
+}
+
+// "answers/li.txt: 第 12 题有两个答案：A 和 D", a line for each complaint.
+QString complaintsAbout(const QString& path, const std::vector<std::u16string>& complaints) {
+  QString text;
+  for (const std::u16string& complaint : complaints) {
+    text += path + QStringLiteral(": ") + ui::toQString(complaint) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+char16_t userDecimalSeparator() {
+  const QString separator = QLocale().decimalPoint();
+  return separator.isEmpty() ? u'.' : separator.at(0).unicode();
+}
+
+}  // namespace
+
+MarkingOutput markAnswersFiles(const Paper& paper, const MarkingRequest& request) {
+  MarkingOutput marked;
+  const QString unreadable =
+      own(QT_TRANSLATE_NOOP("cet::app::CommandLine", "%1: cannot be read\n"));
+  const auto keyText = readText(request.keyFile);
+  if (!keyText) return {.errors = unreadable.arg(request.keyFile), .exitCode = 1};
+  // A key that gives some items no letter marks no file whole.
+  const ItemLetterSheet key = readKey(paper, *keyText);
+  std::vector<std::u16string> keyComplaints;
+  for (const LetterProblem& problem : key.problems)
+    keyComplaints.push_back(describe(problem, paper));
+  std::vector<int> gaps;
+  for (int item = 1; item <= keyedItemCount(paper); ++item) {
+    if (key.at(item) == kNoLetter) gaps.push_back(item);
+  }
+  if (keyComplaints.empty() && !gaps.empty()) {
+    keyComplaints.push_back(itemsText(gaps) + u"没有答案");
+  }
+  if (!keyComplaints.empty()) {
+    return {.errors = complaintsAbout(request.keyFile, keyComplaints), .exitCode = 1};
+  }
+
+  const bool oneFile = request.answersFiles.size() == 1;
+  if (!oneFile) marked.output = ui::toQString(markingCsvHeader(paper)) + QLatin1Char('\n');
+  for (const QString& path : request.answersFiles) {
+    const auto text = readText(path);
+    const Marking marking = text ? markAnswers(paper, key, *text) : Marking{};
+    if (!text || !marking.result) {
+      marked.errors += text ? complaintsAbout(path, marking.complaints) : unreadable.arg(path);
+      marked.exitCode = 1;
+      continue;
+    }
+    marked.output +=
+        oneFile ? ui::toQString(reportText(reportOf(*marking.result, userDecimalSeparator())))
+                : ui::toQString(markingCsvLine(path.toStdU16String(), *marking.result)) +
+                      QLatin1Char('\n');
+  }
+  return marked;
 }
 
 }  // namespace cet::app

@@ -1,8 +1,10 @@
-// The program's command line: which paper to open, the help and the version.
+// The program's command line: which paper to open, the help and the version,
+// and answers files marked against a key without a window.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cet {
 struct Paper;
@@ -12,6 +14,12 @@ namespace cet::app {
 
 // What --paper takes, beside the papers' ids, for the paper the user used last.
 inline constexpr char kLastPaperName[] = "last";
+
+// --key KEY ANSWERS...: a teacher marks a class's answers files.
+struct MarkingRequest {
+  QString keyFile;
+  QStringList answersFiles;
+};
 
 struct CommandLineChoice {
   const Paper* paper = nullptr;  // the paper to open
@@ -25,8 +33,10 @@ struct CommandLineChoice {
   // The error is an option this program does not know, which may be one of
   // the toolkit's own (-platform ...) before the application has taken those out.
   bool unknownOption = false;
+  // Marks `paper`'s answers files instead of opening the window.
+  std::optional<MarkingRequest> marking = {};
 
-  bool opensWindow() const { return paper != nullptr || paperUsedLast; }
+  bool opensWindow() const { return (paper != nullptr || paperUsedLast) && !marking; }
 };
 
 // Reads the arguments, the program's name first. No --paper opens the default
@@ -34,5 +44,16 @@ struct CommandLineChoice {
 // and in English otherwise; Qt's own (the option descriptions, its errors) are
 // in whatever language its installed translations give them.
 CommandLineChoice readCommandLine(const QStringList& arguments);
+
+// What marking printed: one file's result as the copied text gives it, or for
+// several a CSV line each under a header. A file that cannot be read or
+// marked is named in `errors` with its items, the others are still marked,
+// and the exit code is 1.
+struct MarkingOutput {
+  QString output = {};
+  QString errors = {};
+  int exitCode = 0;
+};
+MarkingOutput markAnswersFiles(const Paper& paper, const MarkingRequest& request);
 
 }  // namespace cet::app

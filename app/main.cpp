@@ -27,6 +27,13 @@ QStringList rawArguments(int argc, char* argv[]) {
 }
 
 int stop(const cet::app::CommandLineChoice& choice) {
+  if (choice.marking) {
+    const cet::app::MarkingOutput marked =
+        cet::app::markAnswersFiles(*choice.paper, *choice.marking);
+    if (!marked.output.isEmpty()) cet::app::tellUser(marked.output, false);
+    if (!marked.errors.isEmpty()) cet::app::tellUser(marked.errors, true);
+    return marked.exitCode;
+  }
   cet::app::tellUser(choice.message, choice.exitCode != 0);
   return choice.exitCode;
 }

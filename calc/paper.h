@@ -68,12 +68,25 @@ struct RowForm {
   CountRule rule;
 };
 
+// The letters an answer key gives a row's items: a question's options, the
+// banked cloze's words (a key uses each once), long reading's paragraphs.
+struct ItemLetters {
+  char16_t first = 0;  // none: the row takes no key
+  char16_t last = 0;
+  bool eachOnce = false;
+
+  bool operator==(const ItemLetters&) const = default;
+};
+
 struct PaperRow {
   Section section;
   RowForm form;
   std::u16string_view title = {};  // as a screen reader names it; the question type if empty
   bool selfEstimated = false;      // its label reads "(自估分)", not a wrong count
   bool followsTask = false;        // counted by the form the task box names
+  // Its items in an answer key, one for each count, numbered on from the
+  // keyed rows before it.
+  ItemLetters keyLetters = {};
 
   std::u16string_view spokenTitle() const { return title.empty() ? form.questionType : title; }
 };

@@ -40,6 +40,11 @@ constexpr auto kRows2006 = std::to_array<PaperRow>({
     {Section::Writing, {u"", u"15", u"1", u"15", {15, 1}}, u"写作自估分", true},
 });
 
+// What a key gives the items of today's papers.
+constexpr ItemLetters kOptionLetters{u'A', u'D'};
+constexpr ItemLetters kWordLetters{u'A', u'O', true};
+constexpr ItemLetters kParagraphLetters{u'A', u'T'};  // a paragraph may answer two items
+
 // Since June 2016 both bands share reading, translation and writing.
 constexpr auto kSections2016 = std::to_array<PaperSection>({
     kListening,
@@ -48,18 +53,32 @@ constexpr auto kSections2016 = std::to_array<PaperSection>({
     {Section::Writing, u"写作", u"15", kShortSection},
 });
 
-constexpr PaperRow kBankedCloze{Section::Reading, {u"选词填空", u"0.5", u"10", u"5", {10, 0.5}}};
-constexpr PaperRow kLongReading{Section::Reading, {u"长篇阅读", u"1", u"10", u"10", {10, 1}}};
-constexpr PaperRow kCarefulReading{Section::Reading, {u"仔细阅读", u"2", u"10", u"20", {10, 2}}};
+// Items are numbered through the keyed rows: listening 1–25, then 26–35,
+// 36–45 and 46–55.
+constexpr PaperRow kBankedCloze{.section = Section::Reading,
+                                .form = {u"选词填空", u"0.5", u"10", u"5", {10, 0.5}},
+                                .keyLetters = kWordLetters};
+constexpr PaperRow kLongReading{.section = Section::Reading,
+                                .form = {u"长篇阅读", u"1", u"10", u"10", {10, 1}},
+                                .keyLetters = kParagraphLetters};
+constexpr PaperRow kCarefulReading{.section = Section::Reading,
+                                   .form = {u"仔细阅读", u"2", u"10", u"20", {10, 2}},
+                                   .keyLetters = kOptionLetters};
 constexpr PaperRow kTranslation{
     Section::Translation, {u"", u"15", u"1", u"15", {15, 1}}, u"翻译自估分", true};
 constexpr PaperRow kWriting{
     Section::Writing, {u"", u"15", u"1", u"15", {15, 1}}, u"写作自估分", true};
 
 constexpr auto kRowsCet6 = std::to_array<PaperRow>({
-    {Section::Listening, {u"长对话", u"1", u"8", u"8", {8, 1}}},
-    {Section::Listening, {u"听力篇章", u"1", u"7", u"7", {7, 1}}},
-    {Section::Listening, {u"讲话/报道/讲座", u"2", u"10", u"20", {10, 2}}},
+    {.section = Section::Listening,
+     .form = {u"长对话", u"1", u"8", u"8", {8, 1}},
+     .keyLetters = kOptionLetters},
+    {.section = Section::Listening,
+     .form = {u"听力篇章", u"1", u"7", u"7", {7, 1}},
+     .keyLetters = kOptionLetters},
+    {.section = Section::Listening,
+     .form = {u"讲话/报道/讲座", u"2", u"10", u"20", {10, 2}},
+     .keyLetters = kOptionLetters},
     kBankedCloze,
     kLongReading,
     kCarefulReading,
@@ -68,9 +87,15 @@ constexpr auto kRowsCet6 = std::to_array<PaperRow>({
 });
 
 constexpr auto kRowsCet4 = std::to_array<PaperRow>({
-    {Section::Listening, {u"短篇新闻", u"1", u"7", u"7", {7, 1}}},
-    {Section::Listening, {u"长对话", u"1", u"8", u"8", {8, 1}}},
-    {Section::Listening, {u"听力篇章", u"2", u"10", u"20", {10, 2}}},
+    {.section = Section::Listening,
+     .form = {u"短篇新闻", u"1", u"7", u"7", {7, 1}},
+     .keyLetters = kOptionLetters},
+    {.section = Section::Listening,
+     .form = {u"长对话", u"1", u"8", u"8", {8, 1}},
+     .keyLetters = kOptionLetters},
+    {.section = Section::Listening,
+     .form = {u"听力篇章", u"2", u"10", u"20", {10, 2}},
+     .keyLetters = kOptionLetters},
     kBankedCloze,
     kLongReading,
     kCarefulReading,

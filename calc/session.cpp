@@ -1,5 +1,6 @@
 #include "calc/session.h"
 
+#include "calc/number_text.h"
 #include "calc/papers.h"
 
 namespace cet {
@@ -94,6 +95,16 @@ SheetChanges Session::pickTask(std::size_t form) {
 
 SheetChanges Session::restore() {
   return recorded({SheetChange::Kind::Restore}, [](ScoreSheet& sheet) { return sheet.restore(); });
+}
+
+SheetChanges Session::fillCounts(const KeyCheck& check) {
+  if (check.paper != &paper()) return SheetChanges(paper().rows.size());
+  std::vector<std::u16string> counts = sheet().state().counts;
+  for (const RowCheck& row : check.rows) {
+    if (row.count) counts[row.row] = formatWholeNumber(*row.count);
+  }
+  return recorded({SheetChange::Kind::KeyCheck},
+                  [&](ScoreSheet& sheet) { return sheet.enterCounts(counts); });
 }
 
 bool Session::switchTo(const Paper& paper) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/answer_key.h"
 #include "calc/paper.h"
 #include "calc/score_sheet.h"
 #include "calc/sheet_history.h"
@@ -53,6 +54,9 @@ class Session {
   // A form picked from the task's list: its name put in and picked, one step.
   SheetChanges pickTask(std::size_t form);
   SheetChanges restore();
+  // 对答案: the counts a check of the shown paper knows, entered as one step;
+  // rows it could not count keep theirs.
+  SheetChanges fillCounts(const KeyCheck& check);
   // Shows another paper as it was when last shown; a step, unless it is the
   // paper shown already. Whether the paper changed.
   bool switchTo(const Paper& paper);

@@ -79,6 +79,8 @@ std::u16string SheetHistory::caption(std::u16string_view verb, const std::vector
       return text + u"选择" + after.task;
     case SheetChange::Kind::Restore:
       return text + u"恢复";
+    case SheetChange::Kind::KeyCheck:
+      return text + u"对答案";
     case SheetChange::Kind::Switch:
       return text + u"切换到" + std::u16string(step.after.paper->shortName);
   }

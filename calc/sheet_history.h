@@ -24,7 +24,7 @@ struct Shown {
 };
 
 struct SheetChange {
-  enum class Kind { Edit, WrongEdit, Step, TaskEdit, TaskPick, Restore, Switch };
+  enum class Kind { Edit, WrongEdit, Step, TaskEdit, TaskPick, Restore, Switch, KeyCheck };
   Kind kind = Kind::Edit;
   std::size_t row = 0;  // the row edited or stepped
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -17,6 +18,8 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "calc/papers.h"
+#include "calc/report.h"
+#include "calc/result.h"
 #include "program.h"
 #include "tests/test_support.h"
 
@@ -342,6 +345,109 @@ INSTANTIATE_TEST_SUITE_P(
                     chineseQtText("Missing value after '%1'.").arg(QStringLiteral("--paper")),
                     true}),
     CaseName());
+
+// A teacher's marking: a key and a class's answers files in a folder of the test's.
+class Marking : public ::testing::Test {
+ protected:
+  // Invented letters for the 55 items.
+  static constexpr char kLetters[] =
+      "DACBBCADBCACDDBABCADBCDAB"
+      "KDGAMBOEJC"
+      "BFDHAECIGB"
+      "ADCBACBDDA";
+
+  QString write(const char* name, const QString& text) {
+    QString path = folder_.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    return path;
+  }
+
+  void SetUp() override {
+    const QString letters = QString::fromLatin1(kLetters);
+    key_ = write("key.txt", QStringLiteral("Part II Listening Comprehension\n1-25 %1\n"
+                                           "Part III Reading Comprehension\n26-35 %2\n"
+                                           "36-45 %3\n46-55 %4\n")
+                                .arg(letters.mid(0, 25), letters.mid(25, 10), letters.mid(35, 10),
+                                     letters.mid(45)));
+    QString oneWrong = letters;
+    oneWrong[0] = u'A';
+    right_ = write("wang.txt", oneWrong + QStringLiteral("\n翻译 12\n写作 10\n"));
+    twoLetters_ = write("li.txt", letters + QStringLiteral("\n12. B\n翻译 9\n写作 9\n"));
+  }
+
+  QTemporaryDir folder_;
+  QString key_, right_, twoLetters_;
+};
+
+TEST_F(Marking, AKeyNeedsTodaysPaperAndAnswersFiles) {
+  const auto read = [](const QStringList& arguments) {
+    return app::readCommandLine(QStringList{"cet-calculator"} + arguments);
+  };
+  const app::CommandLineChoice marking = read({"--paper", "cet4", "--key", "k.txt", "a", "b"});
+  ASSERT_TRUE(marking.marking);
+  EXPECT_FALSE(marking.opensWindow());
+  EXPECT_EQ(marking.paper, &cet4Paper2016());
+  EXPECT_EQ(marking.marking->keyFile, "k.txt");
+  EXPECT_EQ(marking.marking->answersFiles, (QStringList{"a", "b"}));
+  for (const QStringList& wrong : {QStringList{"--key", "k.txt", "a"},
+                                   QStringList{"--paper", "cet6-2006", "--key", "k.txt", "a"},
+                                   QStringList{"--paper", "last", "--key", "k.txt", "a"},
+                                   QStringList{"--paper", "cet6", "--key", "k.txt"}}) {
+    const app::CommandLineChoice choice = read(wrong);
+    EXPECT_EQ(choice.exitCode, 2) << wrong.join(' ').toStdString();
+    EXPECT_FALSE(choice.marking || choice.opensWindow()) << wrong.join(' ').toStdString();
+  }
+}
+
+TEST_F(Marking, OneFilePrintsItsResultAsTheCopiedTextDoes) {
+  const app::MarkingOutput marked = app::markAnswersFiles(cet6Paper2016(), {key_, {right_}});
+  ScoreSheet sheet(cet6Paper2016());
+  sheet.enterCounts({u"7", u"7", u"10", u"10", u"10", u"10", u"12", u"10"});
+  EXPECT_EQ(marked.output.toStdU16String(), reportText(reportOf(resultOf(sheet), u'.')));
+  EXPECT_EQ(marked.errors, "");
+  EXPECT_EQ(marked.exitCode, 0);
+}
+
+TEST_F(Marking, SeveralFilesPrintALineEachAndNameTheFilesThatCannotBeMarked) {
+  const QString missing = folder_.filePath(QStringLiteral("zhao.txt"));
+  const app::MarkingOutput marked =
+      app::markAnswersFiles(cet6Paper2016(), {key_, {right_, twoLetters_, missing}});
+  const QStringList lines = marked.output.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << marked.output.toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("文件,长对话,"))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(right_ + QStringLiteral(",7,7,10,10,10,10,12,10,")))
+      << lines[1].toStdString();
+  EXPECT_EQ(marked.errors, twoLetters_ + QStringLiteral(": 第 12 题有两个答案：B 和 C\n") +
+                               missing + QStringLiteral(": cannot be read\n"));
+  EXPECT_EQ(marked.exitCode, 1);
+
+  // A key with an item it does not give marks nothing.
+  const QString gappy = write("gappy.txt", QStringLiteral("1-25 %1\n").arg(kLetters).left(30));
+  const app::MarkingOutput unmarked = app::markAnswersFiles(cet6Paper2016(), {gappy, {right_}});
+  EXPECT_EQ(unmarked.output, "");
+  EXPECT_EQ(unmarked.errors, gappy + QStringLiteral(": 第 26–55 题没有答案\n"));
+  EXPECT_EQ(unmarked.exitCode, 1);
+}
+
+TEST_F(Marking, TheProgramMarksWithoutADisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(CET_CALCULATOR_PATH),
+                {"--paper", "cet6", "--key", key_, right_, twoLetters_});
+  ASSERT_TRUE(program.waitForFinished(60'000));
+  const QString output = QString::fromUtf8(program.readAllStandardOutput());
+  const QString errors = QString::fromUtf8(program.readAllStandardError());
+  EXPECT_EQ(program.exitCode(), 1) << errors.toStdString();
+  EXPECT_EQ(output.count(u'\n'), 2) << output.toStdString();
+  EXPECT_TRUE(output.contains(right_ + QStringLiteral(",7,7,"))) << output.toStdString();
+  EXPECT_TRUE(errors.contains(twoLetters_ + QStringLiteral(": 第 12 题"))) << errors.toStdString();
+}
 
 }  // namespace
 }  // namespace cet::testing

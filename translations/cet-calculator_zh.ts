@@ -43,6 +43,28 @@ Papers:</source>
         <translation>没有试卷“%1”，可选：%2
 </translation>
     </message>
+    <message>
+        <source>--key marks papers since June 2016: add --paper cet6 or --paper cet4
+</source>
+        <translation>--key 只批改2016年6月起的试卷：请加 --paper cet6 或 --paper cet4
+</translation>
+    </message>
+    <message>
+        <source>Name the answers files to mark after the key
+</source>
+        <translation>请在 --key 的答案文件之后列出要批改的答题文件
+</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read
+</source>
+        <translation>%1：读不出
+</translation>
+    </message>
+    <message>
+        <source>Marks the answers files named after the options against this answer key, without a window; needs --paper cet6 or cet4. An answers file holds a candidate&apos;s letters and may end with the self-estimates, each a line of the section&apos;s Chinese name and the mark.</source>
+        <translation>不开窗口，用这份答案批改选项后面列出的答题文件；须与 --paper cet6 或 cet4 同用。答题文件写考生的选项，末尾可加自估分两行“翻译 N”和“写作 N”。</translation>
+    </message>
 </context>
 <context>
     <name>cet::app::Startup</name>
