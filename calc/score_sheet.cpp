@@ -63,8 +63,8 @@ Entry ScoreSheet::pasted(std::size_t row, std::u16string_view pasted) const {
 }
 
 template <typename Operation>
-SheetChanges ScoreSheet::record(Operation operation) {
-  changes_ = SheetChanges(paper_->rows.size());
+ChangedTexts ScoreSheet::record(Operation operation) {
+  changes_ = ChangedTexts(paper_->rows.size());
   operation();
   return std::move(changes_);
 }
@@ -104,7 +104,7 @@ void ScoreSheet::countChanged(std::size_t row) {
   scoreSectionOf(row);
 }
 
-SheetChanges ScoreSheet::countEdited(std::size_t row, std::u16string_view text) {
+ChangedTexts ScoreSheet::countEdited(std::size_t row, std::u16string_view text) {
   return record([&] {
     // The box already shows the edited text; only what follows is a change.
     state_.counts[row] = text;
@@ -112,7 +112,7 @@ SheetChanges ScoreSheet::countEdited(std::size_t row, std::u16string_view text) 
   });
 }
 
-SheetChanges ScoreSheet::wrongEdited(std::size_t row, std::u16string_view text) {
+ChangedTexts ScoreSheet::wrongEdited(std::size_t row, std::u16string_view text) {
   return record([&] {
     const auto limit = limitFor(row);
     if (!paper_->takesWrongCount(row) || !limit) return;
@@ -136,15 +136,15 @@ void ScoreSheet::stepCount(std::size_t row, Step step) {
   scoreSectionOf(row);
 }
 
-SheetChanges ScoreSheet::stepUp(std::size_t row) {
+ChangedTexts ScoreSheet::stepUp(std::size_t row) {
   return record([&] { stepCount(row, stepCountUp); });
 }
 
-SheetChanges ScoreSheet::stepDown(std::size_t row) {
+ChangedTexts ScoreSheet::stepDown(std::size_t row) {
   return record([&] { stepCount(row, stepCountDown); });
 }
 
-SheetChanges ScoreSheet::taskPicked() {
+ChangedTexts ScoreSheet::taskPicked() {
   return record([&] {
     const auto row = paper_->taskRow();
     if (!row) return;
@@ -159,7 +159,7 @@ SheetChanges ScoreSheet::taskPicked() {
   });
 }
 
-SheetChanges ScoreSheet::restore() {
+ChangedTexts ScoreSheet::restore() {
   return record([&] {
     for (std::size_t section = 0; section < paper_->sections.size(); ++section) {
       writeSectionScore(
@@ -180,8 +180,8 @@ SheetChanges ScoreSheet::restore() {
   });
 }
 
-SheetChanges ScoreSheet::load(const SheetState& kept) {
-  SheetChanges changes(paper_->rows.size());
+ChangedTexts ScoreSheet::load(const SheetState& kept) {
+  ChangedTexts changes(paper_->rows.size());
   changes.task = kept.task != state_.task;
   changes.taskFormShown = kept.taskFormShown != state_.taskFormShown;
   for (std::size_t row = 0; row < paper_->rows.size(); ++row) {
@@ -196,7 +196,7 @@ SheetChanges ScoreSheet::load(const SheetState& kept) {
   return changes;
 }
 
-SheetChanges ScoreSheet::enterCounts(const std::vector<std::u16string>& counts) {
+ChangedTexts ScoreSheet::enterCounts(const std::vector<std::u16string>& counts) {
   return record([&] {
     for (std::size_t row = 0; row < paper_->rows.size() && row < counts.size(); ++row) {
       writeCount(row, counts[row]);
@@ -204,11 +204,11 @@ SheetChanges ScoreSheet::enterCounts(const std::vector<std::u16string>& counts) 
   });
 }
 
-SheetChanges ScoreSheet::scoreSection(Section section) {
+ChangedTexts ScoreSheet::scoreSection(Section section) {
   return record([&] { scoreSectionAt(paper_->sectionIndex(section)); });
 }
 
-SheetChanges ScoreSheet::updateTotal() {
+ChangedTexts ScoreSheet::updateTotal() {
   return record([&] { recomputeTotal(); });
 }
 

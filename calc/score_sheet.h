@@ -65,38 +65,38 @@ class ScoreSheet {
   // A count box's text was edited to `text`: normalise it against the row's
   // rule in force, then rescore the row's section. The task's row under no
   // task keeps the text as it is.
-  SheetChanges countEdited(std::size_t row, std::u16string_view text);
+  ChangedTexts countEdited(std::size_t row, std::u16string_view text);
   // The wrong count's box was edited to `text` (digits, as typing leaves
   // them; empty reads 0): the count becomes the row's maximum less it, and
   // is handled as an edit of the count. Entries into the wrong count's box
   // follow typed() and pasted(), whose limit is the same maximum.
-  SheetChanges wrongEdited(std::size_t row, std::u16string_view text);
+  ChangedTexts wrongEdited(std::size_t row, std::u16string_view text);
   // A spinner arrow: step the count within its rule, write it back, rescore.
-  SheetChanges stepUp(std::size_t row);
-  SheetChanges stepDown(std::size_t row);
+  ChangedTexts stepUp(std::size_t row);
+  ChangedTexts stepDown(std::size_t row);
   // Text typed into the task box: kept, and read when a row next needs it.
   void taskEdited(std::u16string_view text) { state_.task = text; }
   // A task picked from the list: its row goes to the task's maximum.
-  SheetChanges taskPicked();
+  ChangedTexts taskPicked();
   // Back to full marks, section by section, the total last. Keeps the task;
   // under no task the task's row keeps its count.
-  SheetChanges restore();
+  ChangedTexts restore();
 
   // Shows a state this sheet showed before (the same paper's, kept while
   // another paper was shown, or before an undone step) exactly as it was.
-  SheetChanges load(const SheetState& kept);
+  ChangedTexts load(const SheetState& kept);
   // Counts kept from an earlier run, each entered as an edit of its row, so
   // that it is normalised and scored as if typed.
-  SheetChanges enterCounts(const std::vector<std::u16string>& counts);
+  ChangedTexts enterCounts(const std::vector<std::u16string>& counts);
 
   // Recomputes one section from its rows, shows it and updates the total. A
   // row that holds anything but a count within its rule scores nothing: the
   // section and the total then show kNoScoreText. While no task applies, the
   // task's section is scored from a raw score of 0 without reading its rows.
-  SheetChanges scoreSection(Section section);
+  ChangedTexts scoreSection(Section section);
   // The total of the four shown section texts, or kNoScoreText when one of
   // them is not a number or the sum does not fit 16 bits.
-  SheetChanges updateTotal();
+  ChangedTexts updateTotal();
 
   // A section's raw score from its rows' counts; nothing when a row holds
   // anything but a count within its rule. The task's section while no task
@@ -105,7 +105,7 @@ class ScoreSheet {
 
  private:
   template <typename Operation>
-  SheetChanges record(Operation operation);
+  ChangedTexts record(Operation operation);
   void writeCount(std::size_t row, std::u16string_view text);
   void writeWrongCount(std::size_t row, std::u16string_view text);
   void writeSectionScore(std::size_t section, std::u16string_view text);
@@ -122,7 +122,7 @@ class ScoreSheet {
   const Paper* paper_;
   char16_t decimalSeparator_;
   SheetState state_;
-  SheetChanges changes_;
+  ChangedTexts changes_;
 };
 
 }  // namespace cet

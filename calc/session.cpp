@@ -18,27 +18,27 @@ std::size_t Session::indexOf(const Paper& paper) const {
 }
 
 template <typename Event>
-SheetChanges Session::recorded(SheetChange change, Event event) {
+ChangedTexts Session::recorded(HistoryStep change, Event event) {
   const Shown before = now();
-  SheetChanges changes = event(shown());
+  ChangedTexts changes = event(shown());
   history_.record(change, before, now());
   return changes;
 }
 
-SheetChanges Session::countEdited(std::size_t row, std::u16string_view text) {
-  return recorded({SheetChange::Kind::Edit, row},
+ChangedTexts Session::countEdited(std::size_t row, std::u16string_view text) {
+  return recorded({HistoryStep::Kind::Edit, row},
                   [&](ScoreSheet& sheet) { return sheet.countEdited(row, text); });
 }
 
-SheetChanges Session::wrongEdited(std::size_t row, std::u16string_view text) {
-  return recorded({SheetChange::Kind::WrongEdit, row},
+ChangedTexts Session::wrongEdited(std::size_t row, std::u16string_view text) {
+  return recorded({HistoryStep::Kind::WrongEdit, row},
                   [&](ScoreSheet& sheet) { return sheet.wrongEdited(row, text); });
 }
 
 Session::Pasted Session::paste(std::size_t row, Box box, std::u16string_view pasted,
                                std::u16string_view asIs) {
   history_.endTyping();
-  Pasted result{sheet().pasted(row, pasted), SheetChanges(paper().rows.size())};
+  Pasted result{sheet().pasted(row, pasted), ChangedTexts(paper().rows.size())};
   std::u16string_view text = result.entry.text;
   switch (result.entry.outcome) {
     case Entry::Outcome::Free:
@@ -59,51 +59,51 @@ Session::Pasted Session::paste(std::size_t row, Box box, std::u16string_view pas
   return result;
 }
 
-SheetChanges Session::stepUp(std::size_t row) {
-  return recorded({SheetChange::Kind::Step, row},
+ChangedTexts Session::stepUp(std::size_t row) {
+  return recorded({HistoryStep::Kind::Spin, row},
                   [&](ScoreSheet& sheet) { return sheet.stepUp(row); });
 }
 
-SheetChanges Session::stepDown(std::size_t row) {
-  return recorded({SheetChange::Kind::Step, row},
+ChangedTexts Session::stepDown(std::size_t row) {
+  return recorded({HistoryStep::Kind::Spin, row},
                   [&](ScoreSheet& sheet) { return sheet.stepDown(row); });
 }
 
-SheetChanges Session::step(std::size_t row, Box box, bool up) {
+ChangedTexts Session::step(std::size_t row, Box box, bool up) {
   return up == (box == Box::Count) ? stepUp(row) : stepDown(row);
 }
 
 void Session::taskEdited(std::u16string_view text) {
-  recorded({SheetChange::Kind::TaskEdit}, [&](ScoreSheet& sheet) {
+  recorded({HistoryStep::Kind::TaskEdit}, [&](ScoreSheet& sheet) {
     sheet.taskEdited(text);
-    return SheetChanges(sheet.paper().rows.size());
+    return ChangedTexts(sheet.paper().rows.size());
   });
 }
 
-SheetChanges Session::taskPicked() {
-  return recorded({SheetChange::Kind::TaskPick},
+ChangedTexts Session::taskPicked() {
+  return recorded({HistoryStep::Kind::TaskPick},
                   [](ScoreSheet& sheet) { return sheet.taskPicked(); });
 }
 
-SheetChanges Session::pickTask(std::size_t form) {
+ChangedTexts Session::pickTask(std::size_t form) {
   const auto forms = paper().taskForms;
-  if (form >= forms.size()) return SheetChanges(paper().rows.size());
+  if (form >= forms.size()) return ChangedTexts(paper().rows.size());
   // Picking from the list first sets the task's text: one step with it.
   taskEdited(forms[form].questionType);
   return taskPicked();
 }
 
-SheetChanges Session::restore() {
-  return recorded({SheetChange::Kind::Restore}, [](ScoreSheet& sheet) { return sheet.restore(); });
+ChangedTexts Session::restore() {
+  return recorded({HistoryStep::Kind::Restore}, [](ScoreSheet& sheet) { return sheet.restore(); });
 }
 
-SheetChanges Session::fillCounts(const KeyCheck& check) {
-  if (check.paper != &paper()) return SheetChanges(paper().rows.size());
+ChangedTexts Session::fillCounts(const KeyCheck& check) {
+  if (check.paper != &paper()) return ChangedTexts(paper().rows.size());
   std::vector<std::u16string> counts = sheet().state().counts;
   for (const RowCheck& row : check.rows) {
     if (row.count) counts[row.row] = formatWholeNumber(*row.count);
   }
-  return recorded({SheetChange::Kind::KeyCheck},
+  return recorded({HistoryStep::Kind::KeyCheck},
                   [&](ScoreSheet& sheet) { return sheet.enterCounts(counts); });
 }
 
@@ -112,7 +112,7 @@ bool Session::switchTo(const Paper& paper) {
   if (index == shown_ || &sheets_[index].paper() != &paper) return false;
   const Shown before = now();
   shown_ = index;
-  history_.record({SheetChange::Kind::Switch}, before, now());
+  history_.record({HistoryStep::Kind::Switch}, before, now());
   return true;
 }
 
@@ -128,10 +128,10 @@ std::optional<Session::Applied> Session::undo() { return apply(history_.undo());
 
 std::optional<Session::Applied> Session::redo() { return apply(history_.redo()); }
 
-SheetChanges Session::enterKept(const Paper& paper, std::u16string_view task,
+ChangedTexts Session::enterKept(const Paper& paper, std::u16string_view task,
                                 const std::vector<std::u16string>& counts) {
   ScoreSheet& sheet = sheets_[indexOf(paper)];
-  if (&sheet.paper() != &paper) return SheetChanges(0);
+  if (&sheet.paper() != &paper) return ChangedTexts(0);
   if (!paper.taskForms.empty()) {
     sheet.taskEdited(task);
     sheet.taskPicked();

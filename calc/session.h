@@ -32,8 +32,8 @@ class Session {
   // The candidate's events on the shown sheet, each a step of the history;
   // typing into one box (or the task's field) stays one step until the
   // typing ends. Each answers which shown texts changed.
-  SheetChanges countEdited(std::size_t row, std::u16string_view text);
-  SheetChanges wrongEdited(std::size_t row, std::u16string_view text);
+  ChangedTexts countEdited(std::size_t row, std::u16string_view text);
+  ChangedTexts wrongEdited(std::size_t row, std::u16string_view text);
   // A paste (or a drop) of `pasted` into a row's box. The sheet's paste rule
   // decides what the box holds; where no rule applies, it holds `asIs`, the
   // box's text with the paste put in. Whatever the rule decides, the paste
@@ -41,22 +41,22 @@ class Session {
   // takes back what it put in and nothing more.
   struct Pasted {
     Entry entry;  // what the box shows, and the hint beside it
-    SheetChanges changes;
+    ChangedTexts changes;
   };
   Pasted paste(std::size_t row, Box box, std::u16string_view pasted, std::u16string_view asIs);
-  SheetChanges stepUp(std::size_t row);
-  SheetChanges stepDown(std::size_t row);
+  ChangedTexts stepUp(std::size_t row);
+  ChangedTexts stepDown(std::size_t row);
   // Up or down on a row's box, by key, arrow or wheel: on the wrong count's
   // box up is one wrong more, so one right fewer.
-  SheetChanges step(std::size_t row, Box box, bool up);
+  ChangedTexts step(std::size_t row, Box box, bool up);
   void taskEdited(std::u16string_view text);
-  SheetChanges taskPicked();
+  ChangedTexts taskPicked();
   // A form picked from the task's list: its name put in and picked, one step.
-  SheetChanges pickTask(std::size_t form);
-  SheetChanges restore();
+  ChangedTexts pickTask(std::size_t form);
+  ChangedTexts restore();
   // 对答案: the counts a check of the shown paper knows, entered as one step;
   // rows it could not count keep theirs.
-  SheetChanges fillCounts(const KeyCheck& check);
+  ChangedTexts fillCounts(const KeyCheck& check);
   // Shows another paper as it was when last shown; a step, unless it is the
   // paper shown already. Whether the paper changed.
   bool switchTo(const Paper& paper);
@@ -71,14 +71,14 @@ class Session {
   // from the face's: `paperChanged` says to show the sheet whole.
   struct Applied {
     bool paperChanged = false;
-    SheetChanges changes;
+    ChangedTexts changes;
   };
   std::optional<Applied> undo();
   std::optional<Applied> redo();
 
   // Puts back what a paper held at an earlier visit: its task picked, where
   // the paper has a task box, and its counts entered as if typed. No step.
-  SheetChanges enterKept(const Paper& paper, std::u16string_view task,
+  ChangedTexts enterKept(const Paper& paper, std::u16string_view task,
                          const std::vector<std::u16string>& counts);
 
  private:
@@ -87,7 +87,7 @@ class Session {
   Shown now() const { return {&paper(), sheet().state()}; }
   // Runs an event of the shown sheet and records it as one step.
   template <typename Event>
-  SheetChanges recorded(SheetChange change, Event event);
+  ChangedTexts recorded(HistoryStep change, Event event);
   std::optional<Applied> apply(const std::optional<Shown>& shown);
 
   std::vector<ScoreSheet> sheets_;  // in the paper list's order

@@ -6,14 +6,14 @@ namespace {
 // Enough to take back a whole sitting's entries; the oldest steps go first.
 constexpr std::size_t kMostSteps = 500;
 
-bool isTyping(SheetChange::Kind kind) {
-  return kind == SheetChange::Kind::Edit || kind == SheetChange::Kind::WrongEdit ||
-         kind == SheetChange::Kind::TaskEdit;
+bool isTyping(HistoryStep::Kind kind) {
+  return kind == HistoryStep::Kind::Edit || kind == HistoryStep::Kind::WrongEdit ||
+         kind == HistoryStep::Kind::TaskEdit;
 }
 
 }  // namespace
 
-void SheetHistory::record(SheetChange change, const Shown& before, const Shown& after) {
+void SheetHistory::record(HistoryStep change, const Shown& before, const Shown& after) {
   if (before == after) return;
   undone_.clear();
   if (typing_ && !done_.empty()) {
@@ -24,8 +24,8 @@ void SheetHistory::record(SheetChange change, const Shown& before, const Shown& 
       return;
     }
     // Picking a task from the list first sets the task's text.
-    if (change.kind == SheetChange::Kind::TaskPick &&
-        last.change.kind == SheetChange::Kind::TaskEdit) {
+    if (change.kind == HistoryStep::Kind::TaskPick &&
+        last.change.kind == HistoryStep::Kind::TaskEdit) {
       last = {change, last.before, after};
       typing_ = false;
       return;
@@ -62,26 +62,26 @@ std::u16string SheetHistory::caption(std::u16string_view verb, const std::vector
   const SheetState& before = step.before.state;
   const SheetState& after = step.after.state;
   switch (step.change.kind) {
-    case SheetChange::Kind::Edit:
-    case SheetChange::Kind::Step: {
+    case HistoryStep::Kind::Edit:
+    case HistoryStep::Kind::Spin: {
       const std::size_t row = step.change.row;
       return text + u" " + std::u16string(step.after.paper->rows[row].spokenTitle()) + u" " +
              before.counts[row] + u"→" + after.counts[row];
     }
-    case SheetChange::Kind::WrongEdit: {
+    case HistoryStep::Kind::WrongEdit: {
       const std::size_t row = step.change.row;
       return text + u" " + std::u16string(step.after.paper->rows[row].spokenTitle()) + u" 错 " +
              before.wrongCounts[row] + u"→" + after.wrongCounts[row];
     }
-    case SheetChange::Kind::TaskEdit:
+    case HistoryStep::Kind::TaskEdit:
       return text + u" 题型 " + before.task + u"→" + after.task;
-    case SheetChange::Kind::TaskPick:
+    case HistoryStep::Kind::TaskPick:
       return text + u"选择" + after.task;
-    case SheetChange::Kind::Restore:
+    case HistoryStep::Kind::Restore:
       return text + u"恢复";
-    case SheetChange::Kind::KeyCheck:
+    case HistoryStep::Kind::KeyCheck:
       return text + u"对答案";
-    case SheetChange::Kind::Switch:
+    case HistoryStep::Kind::Switch:
       return text + u"切换到" + std::u16string(step.after.paper->shortName);
   }
   return text;

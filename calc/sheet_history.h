@@ -23,19 +23,20 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
-struct SheetChange {
-  enum class Kind { Edit, WrongEdit, Step, TaskEdit, TaskPick, Restore, Switch, KeyCheck };
+// What one step of the history did, which names it: "撤销 长对话 6→5".
+struct HistoryStep {
+  enum class Kind { Edit, WrongEdit, Spin, TaskEdit, TaskPick, Restore, Switch, KeyCheck };
   Kind kind = Kind::Edit;
-  std::size_t row = 0;  // the row edited or stepped
+  std::size_t row = 0;  // the row edited or spun
 
-  bool operator==(const SheetChange&) const = default;
+  bool operator==(const HistoryStep&) const = default;
 };
 
 class SheetHistory {
  public:
   // `change` took the window from `before` to `after`. A change that changed
   // nothing is no step; a new step forgets what was undone.
-  void record(SheetChange change, const Shown& before, const Shown& after);
+  void record(HistoryStep change, const Shown& before, const Shown& after);
   // The next edit is a step of its own: the focus left the box.
   void endTyping() { typing_ = false; }
 
@@ -53,7 +54,7 @@ class SheetHistory {
 
  private:
   struct Step {
-    SheetChange change;
+    HistoryStep change;
     Shown before, after;
   };
   static std::u16string caption(std::u16string_view verb, const std::vector<Step>& steps);

@@ -24,7 +24,7 @@ struct SheetState {
 
 // Which shown texts an operation changed, so that a view updates just those,
 // and how many section scores it computed on the way.
-struct SheetChanges {
+struct ChangedTexts {
   std::vector<bool> counts, wrongCounts;
   std::vector<bool> caretsToEnd;  // rows whose box puts its caret after its text
   std::array<bool, kSectionCount> sectionScores{};
@@ -33,7 +33,7 @@ struct SheetChanges {
   bool taskFormShown = false;
   int sectionsScored = 0;
 
-  explicit SheetChanges(std::size_t rows = 0)
+  explicit ChangedTexts(std::size_t rows = 0)
       : counts(rows), wrongCounts(rows), caretsToEnd(rows) {}
 };
 

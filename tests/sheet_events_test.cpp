@@ -48,7 +48,7 @@ class CountEdited : public SheetEvents, public ::testing::WithParamInterface<Cha
 TEST_P(CountEdited, NormalisesTheBoxAndRescoresItsSection) {
   const ChangeCase& c = GetParam();
   const std::size_t row = rowById(kPaper2006, c.row);
-  const SheetChanges changes = sheet_.countEdited(row, c.text);
+  const ChangedTexts changes = sheet_.countEdited(row, c.text);
   EXPECT_EQ(state().counts[row], c.count);
   EXPECT_EQ(state().wrongCounts[row], c.wrongCount);
   EXPECT_EQ(state().sectionScores[kPaper2006.sectionIndex(kPaper2006.rows[row].section)],
@@ -68,19 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST_F(SheetEvents, ReportsOnlyTheTextsThatChanged) {
-  const SheetChanges changes = sheet_.countEdited(kFirstRow, u"7");
+  const ChangedTexts changes = sheet_.countEdited(kFirstRow, u"7");
   EXPECT_EQ(changes.wrongCounts, std::vector<bool>({true, false, false, false, false, false, false,
                                                     false, false, false, false}));
   EXPECT_EQ(changes.sectionScores, (std::array<bool, kSectionCount>{true, false, false, false}));
   EXPECT_TRUE(changes.total);
   // Nothing new to show: the same edit again changes no text.
-  const SheetChanges again = sheet_.countEdited(kFirstRow, u"7");
+  const ChangedTexts again = sheet_.countEdited(kFirstRow, u"7");
   EXPECT_FALSE(again.wrongCounts[kFirstRow] || again.sectionScores[0] || again.total);
   EXPECT_EQ(again.sectionsScored, 1);
 }
 
 TEST_F(SheetEvents, SpinnerStepsStopAtTheBounds) {
-  SheetChanges atBound = sheet_.stepUp(kFirstRow);
+  ChangedTexts atBound = sheet_.stepUp(kFirstRow);
   EXPECT_EQ(state().counts[kFirstRow], u"8");
   EXPECT_EQ(state().wrongCounts[kFirstRow], u"0");
   EXPECT_FALSE(atBound.counts[kFirstRow]);
@@ -90,7 +90,7 @@ TEST_F(SheetEvents, SpinnerStepsStopAtTheBounds) {
   EXPECT_EQ(state().counts[kFirstRow], u"0");
   EXPECT_EQ(state().wrongCounts[kFirstRow], u"8");
   // A step that moves the count is handled as a change of the box, nested.
-  const SheetChanges moved = sheet_.stepUp(kFirstRow);
+  const ChangedTexts moved = sheet_.stepUp(kFirstRow);
   EXPECT_EQ(state().counts[kFirstRow], u"1");
   EXPECT_EQ(state().wrongCounts[kFirstRow], u"7");
   EXPECT_EQ(state().sectionScores[0], u"191.3");
@@ -185,7 +185,7 @@ TEST(SheetEvents2016, SelfEstimatedTranslationStepsAndRestores) {
 TEST(SheetEvents2016, AWrongCountTypedSetsTheCount) {
   ScoreSheet sheet(cet4Paper2016());
   const std::size_t lecture = rowById(sheet.paper(), "1_3");
-  const SheetChanges changes = sheet.wrongEdited(lecture, u"3");
+  const ChangedTexts changes = sheet.wrongEdited(lecture, u"3");
   EXPECT_EQ(sheet.state().counts[lecture], u"7");
   EXPECT_EQ(sheet.state().wrongCounts[lecture], u"3");
   EXPECT_TRUE(changes.counts[lecture] && changes.sectionScores[0] && changes.total);

@@ -10,7 +10,7 @@ namespace {
 
 using testing::rowById;
 using testing::utf8;
-using Kind = SheetChange::Kind;
+using Kind = HistoryStep::Kind;
 
 class History : public ::testing::Test {
  protected:
@@ -21,7 +21,7 @@ class History : public ::testing::Test {
   Shown shown() const { return {&sheet_.paper(), sheet_.state()}; }
   // An operation on the sheet, recorded as the window records it.
   template <typename Operation>
-  void change(SheetChange what, Operation operation) {
+  void change(HistoryStep what, Operation operation) {
     const Shown before = shown();
     operation();
     history_.record(what, before, shown());
@@ -50,7 +50,7 @@ TEST_F(History, TypingInOneBoxIsOneStepUntilTheTypingEnds) {
 
 TEST_F(History, AnotherKindOfChangeEndsTheTyping) {
   type(u"6");
-  change({Kind::Step, row_}, [&] { sheet_.stepDown(row_); });
+  change({Kind::Spin, row_}, [&] { sheet_.stepDown(row_); });
   type(u"3");
   EXPECT_EQ(utf8(history_.undoCaption()), "撤销 长对话 5→3");
   put(*history_.undo());
@@ -79,7 +79,7 @@ TEST_F(History, ANewStepForgetsWhatWasUndone) {
   type(u"6");
   put(*history_.undo());
   EXPECT_TRUE(history_.canRedo());
-  change({Kind::Step, row_}, [&] { sheet_.stepDown(row_); });
+  change({Kind::Spin, row_}, [&] { sheet_.stepDown(row_); });
   EXPECT_FALSE(history_.canRedo());
   EXPECT_FALSE(history_.redo());
 }

@@ -147,7 +147,7 @@ void SheetView::restore() {
   if (session_) showChanges(session_->restore(), true);
 }
 
-void SheetView::showChanges(const SheetChanges& changes, bool byUser) {
+void SheetView::showChanges(const ChangedTexts& changes, bool byUser) {
   const SheetState& state = sheet_.state();
   for (std::size_t row = 0; row < paper_.rows.size(); ++row) {
     if (changes.wrongCounts[row]) {

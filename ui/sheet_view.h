@@ -37,7 +37,7 @@ class SheetView : public QWidget {
   // The key that presses 恢复.
   QKeySequence restoreShortcut() const;
   // Shows what the sheet changed without the controls (an undone step).
-  void refresh(const SheetChanges& changes) { showChanges(changes, false); }
+  void refresh(const ChangedTexts& changes) { showChanges(changes, false); }
   // Whether the paper switch has the focus, and giving it to the paper shown.
   bool paperSwitchHasFocus() const;
   void focusPaperSwitch();
@@ -74,7 +74,7 @@ class SheetView : public QWidget {
   void step(std::size_t row, Box box, bool up);
   // Writes what the sheet changed into the controls, and says so where the
   // user changed it.
-  void showChanges(const SheetChanges& changes, bool byUser);
+  void showChanges(const ChangedTexts& changes, bool byUser);
   void showReport();
 
   const Paper& paper_;
