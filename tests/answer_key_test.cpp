@@ -136,13 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "AB"}),
     testing::CaseName());
 
-struct AnswersCase {
-  std::string name;
-  std::u16string text;
-  int first, last;
-  std::string letters;
-  std::vector<std::string> problems = {};
-};
+// The candidate's letters in the same shape of case.
+using AnswersCase = KeyCase;
 
 class AnswerShapes : public ::testing::TestWithParam<AnswersCase> {};
 
