@@ -197,10 +197,14 @@ MarkingOutput markAnswersFiles(const Paper& paper, const MarkingRequest& request
       marked.exitCode = 1;
       continue;
     }
-    marked.output +=
-        oneFile ? ui::toQString(reportText(reportOf(*marking.result, userDecimalSeparator())))
-                : ui::toQString(markingCsvLine(path.toStdU16String(), *marking.result)) +
-                      QLatin1Char('\n');
+    if (oneFile) {
+      Report report = reportOf(*marking.result, userDecimalSeparator());
+      nameWrongItems(report, *marking.check);
+      marked.output += ui::toQString(reportText(report));
+    } else {
+      marked.output +=
+          ui::toQString(markingCsvLine(path.toStdU16String(), *marking.result)) + QLatin1Char('\n');
+    }
   }
   return marked;
 }

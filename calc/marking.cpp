@@ -105,6 +105,7 @@ Marking markAnswers(const Paper& paper, const ItemLetterSheet& key, std::u16stri
     }
   }
   marking.result = resultOf(sheet);
+  marking.check = check;
   return marking;
 }
 

@@ -19,6 +19,7 @@ struct Marking {
   // when it was.
   std::vector<std::u16string> complaints;
   std::optional<Result> result;
+  std::optional<KeyCheck> check;  // item by item, where it was marked
 };
 
 // The answers file's letters checked against the key; its last lines may be

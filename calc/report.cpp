@@ -36,12 +36,13 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
     for (std::size_t row = 0; row < paper.rows.size(); ++row) {
       if (paper.sectionIndex(paper.rows[row].section) != section) continue;
       const RowResult& counted = result.rows[row];
-      shown.rows.push_back({counted.title, counted.selfEstimated
-                                               ? wholeOrNone(counted.right)
-                                               : std::u16string(kRightWord) + u" " +
-                                                     wholeOrNone(counted.right) + u"，" +
-                                                     std::u16string(kWrongWord) + u" " +
-                                                     wholeOrNone(counted.wrong)});
+      shown.rows.push_back({counted.title,
+                            counted.selfEstimated
+                                ? wholeOrNone(counted.right)
+                                : std::u16string(kRightWord) + u" " + wholeOrNone(counted.right) +
+                                      u"，" + std::u16string(kWrongWord) + u" " +
+                                      wholeOrNone(counted.wrong),
+                            row});
     }
   }
   if (paper.combined) {
@@ -62,6 +63,21 @@ Report reportOf(const Result& result, char16_t decimalSeparator) {
   }
   if (!report.verdict.empty()) report.spoken += u"，" + report.verdict;
   return report;
+}
+
+void nameWrongItems(Report& report, const KeyCheck& check) {
+  for (ReportSection& section : report.sections) {
+    for (ReportRow& shown : section.rows) {
+      for (const RowCheck& row : check.rows) {
+        if (row.row != shown.row || row.wrong.empty()) continue;
+        shown.counts += u"：";
+        for (std::size_t i = 0; i < row.wrong.size(); ++i) {
+          if (i > 0) shown.counts += u"、";
+          shown.counts += formatWholeNumber(static_cast<std::int16_t>(row.wrong[i]));
+        }
+      }
+    }
+  }
 }
 
 std::u16string scaleName() { return formatWholeNumber(kFullTotal) + u" 分制"; }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/answer_key.h"
 #include "calc/result.h"
 
 namespace cet {
@@ -16,6 +17,7 @@ namespace cet {
 struct ReportRow {
   std::u16string_view title;
   std::u16string counts;  // "对 8，错 0", or the self-estimated mark alone: "10"
+  std::size_t row = 0;    // the paper's row
 };
 
 // The words before a row's right and wrong counts: "对 8", "错 0".
@@ -59,6 +61,10 @@ struct Report {
 };
 
 Report reportOf(const Result& result, char16_t decimalSeparator);
+
+// Names after each row's counts the items a check against a key found wrong:
+// "对 6，错 2：3、7".
+void nameWrongItems(Report& report, const KeyCheck& check);
 
 // Why the report gives two estimates and how far to trust them; empty where
 // the paper has one.

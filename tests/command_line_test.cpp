@@ -401,11 +401,16 @@ TEST_F(Marking, AKeyNeedsTodaysPaperAndAnswersFiles) {
   }
 }
 
+// With the wrong items named after their row's counts.
 TEST_F(Marking, OneFilePrintsItsResultAsTheCopiedTextDoes) {
   const app::MarkingOutput marked = app::markAnswersFiles(cet6Paper2016(), {key_, {right_}});
   ScoreSheet sheet(cet6Paper2016());
   sheet.enterCounts({u"7", u"7", u"10", u"10", u"10", u"10", u"12", u"10"});
-  EXPECT_EQ(marked.output.toStdU16String(), reportText(reportOf(resultOf(sheet), u'.')));
+  std::u16string copied = reportText(reportOf(resultOf(sheet), u'.'));
+  const std::u16string firstRow = u"长对话：对 7，错 1";
+  ASSERT_NE(copied.find(firstRow + u"\n"), std::u16string::npos);
+  copied.insert(copied.find(firstRow) + firstRow.size(), u"：1");
+  EXPECT_EQ(marked.output.toStdU16String(), copied);
   EXPECT_EQ(marked.errors, "");
   EXPECT_EQ(marked.exitCode, 0);
 }

@@ -287,6 +287,18 @@ TEST(Report, TheEstimatesNoteStatesNoFigureButThePapers) {
   }
 }
 
+// A check against a key names the items it found wrong under their rows.
+TEST(Report, NamesTheWrongItemsAfterTheirRow) {
+  ScoreSheet sheet(cet6Paper2016());
+  sheet.countEdited(0, u"6");
+  KeyCheck check{&cet6Paper2016(), {}, {RowCheck{0, 6, {3, 7}, {}}, RowCheck{1, 7, {}, {}}}};
+  Report report = reportOf(resultOf(sheet), u'.');
+  nameWrongItems(report, check);
+  const std::string text = testing::utf8(reportText(report));
+  EXPECT_NE(text.find("  长对话：对 6，错 2：3、7\n  听力篇章：对 7，错 0\n"), std::string::npos)
+      << text;
+}
+
 TEST(Report, CombinedFigureWithoutAScore) {
   ScoreSheet sheet(cet6Paper2016());
   sheet.state().sectionScores[2] = u"—";
