@@ -70,6 +70,17 @@ void nameWrongItems(Report& report, const KeyCheck& check);
 // the paper has one.
 std::u16string estimatesNote(const Paper& paper, char16_t decimalSeparator);
 
+// How a self-estimated mark out of 15 is chosen: the bands the marking uses,
+// a point either way within a band.
+inline constexpr std::u16string_view kMarkingBands =
+    u"阅卷按五个档次给分（满分 15）：先看属于哪一档，再在档内加减 1 分。\n"
+    u"14 分档：13–15\n"
+    u"11 分档：10–12\n"
+    u"8 分档：7–9\n"
+    u"5 分档：4–6\n"
+    u"2 分档：1–3\n"
+    u"0 分：空白或与题目无关";
+
 // What any estimate is worth against the real result.
 inline constexpr std::u16string_view kEstimateDisclaimer = u"估分仅供参考，以成绩单为准。";
 

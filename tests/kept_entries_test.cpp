@@ -152,11 +152,29 @@ TEST(EarlierEntries, NothingInAValueEndsItsLine) {
 // Whatever a store holds, reading it leaves a session whose own text reads
 // back without a problem and the same again.
 TEST(KeptEntries, AnyTextLeavesASessionThatKeepsAReadableText) {
-  const std::u16string pieces[] = {u"format 3\n", u"format ", u"paper ", u"cet4 ", u"cet6 ",
-                                   u"cet6-2006 ", u"task ",   u"1_1 ",   u"2_3 ",  u"4_1 ",
-                                   u"\n",         u"\r",      u"\"",     u"\\",    u"-",
-                                   u"99999999",   u"7",       u"abc",    u"完形",  u" ",
-                                   u"\uFFFD",     u"\xD800",  u"\0"};
+  const std::u16string pieces[] = {u"format 3\n",
+                                   u"format ",
+                                   u"paper ",
+                                   u"cet4 ",
+                                   u"cet6 ",
+                                   u"cet6-2006 ",
+                                   u"task ",
+                                   u"1_1 ",
+                                   u"2_3 ",
+                                   u"4_1 ",
+                                   u"\n",
+                                   u"\r",
+                                   u"\"",
+                                   u"\\",
+                                   u"-",
+                                   u"99999999",
+                                   u"7",
+                                   u"abc",
+                                   u"完形",
+                                   u" ",
+                                   u"\uFFFD",
+                                   u"\xD800",
+                                   std::u16string(1, u'\0')};
   std::mt19937 random(2016);
   for (int run = 0; run < 3000; ++run) {
     std::u16string text = run % 2 ? u"format 3\n" : u"";

@@ -15,22 +15,6 @@
         <translation>四六级算分器</translation>
     </message>
     <message>
-        <source>Marked in five bands (out of 15): first find the band, then add or take away 1 within it.
-Band 14: 13–15
-Band 11: 10–12
-Band 8: 7–9
-Band 5: 4–6
-Band 2: 1–3
-0: blank, or nothing to do with the task</source>
-        <translation>阅卷按五个档次给分（满分 15）：先看属于哪一档，再在档内加减 1 分。
-14 分档：13–15
-11 分档：10–12
-8 分档：7–9
-5 分档：4–6
-2 分档：1–3
-0 分：空白或与题目无关</translation>
-    </message>
-    <message>
         <source>, </source>
         <comment>between keys that do the same</comment>
         <translation>、</translation>

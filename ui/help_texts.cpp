@@ -29,17 +29,7 @@ QString headingHtml() {
 
 QString programTitle() { return HelpPage::tr("CET Score Calculator"); }
 
-QString markingBandsText() {
-  return HelpPage::tr(
-      "Marked in five bands (out of 15): first find the band, then add or take away 1 "
-      "within it.\n"
-      "Band 14: 13–15\n"
-      "Band 11: 10–12\n"
-      "Band 8: 7–9\n"
-      "Band 5: 4–6\n"
-      "Band 2: 1–3\n"
-      "0: blank, or nothing to do with the task");
-}
+QString markingBandsText() { return toQString(kMarkingBands); }
 
 QString helpPageHtml(const HelpKeys& keys) {
   // The knees and the bands on the switch as the papers have them; the two

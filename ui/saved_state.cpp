@@ -151,8 +151,7 @@ bool SavedState::readable() const {
 
 QString SavedState::setAsideUnreadable(const QString& entries) {
   for (int n = 1;; ++n) {
-    const QString name =
-        QString::fromLatin1(key::kSetAside) + (n == 1 ? QString() : QString::number(n));
+    QString name = QString::fromLatin1(key::kSetAside) + (n == 1 ? QString() : QString::number(n));
     const QVariant held = settings_->value(name);
     if (!held.isValid()) {
       settings_->setValue(name, entries);

@@ -86,6 +86,7 @@ void writePapers(Json& j) {
   j.clear();
   j.open('{').key("totalName").string(kTotalName).key("scale").string(scaleName());
   j.key("rightWord").string(kRightWord).key("wrongWord").string(kWrongWord);
+  j.key("markingBands").string(kMarkingBands);
   j.key("papers").open('[');
   for (const Paper* paper : allPapers()) {
     j.open('{').key("id").string(paper->id).key("name").string(paper->menuName);

@@ -52,12 +52,15 @@ function rowHtml(core, paper, row, index, sheet, byWrong) {
     : `<label for="count-${index}" class="row-label"><span class="title">${esc(row.title)}</span>${meta}</label>`;
   const step = (up) => `<button type="button" class="step" data-row="${index}" data-up="${up}" ` +
     `aria-label="${esc(row.title)} ${up ? '加一' : '减一'}">${up ? '+' : '−'}</button>`;
+  // A self-estimate's guide: the marking's bands, the core's words.
+  const bands = !row.selfEstimated ? '' :
+    `<details class="bands"><summary>怎样估这一项</summary><p>${esc(core.markingBands)}</p></details>`;
   return `<div class="row">${task}${label}<div class="stepper">${step(false)}` +
     `<input id="count-${index}" data-row="${index}" type="text" inputmode="numeric" pattern="[0-9]*" ` +
     `autocomplete="off" enterkeyhint="next" spellcheck="false" ` +
     `class="count${view.wrongBox ? ' wrong-count' : ''}" aria-describedby="meta-${index} wrong-${index}" ` +
     `aria-label="${esc(view.label)}" value="${esc(view.value)}">${step(true)}</div>` +
-    '<span class="hint" role="status"></span></div>';
+    `<span class="hint" role="status"></span>${bands}</div>`;
 }
 
 // The shown paper's cards: one per section, a row per item type, then the

@@ -478,6 +478,17 @@ test('each row\'s line, its number pad and Enter to the next row', async () => {
   assert.equal(await rowLine(8), '满分 20 题');
 });
 
+test('each self-estimate says how the marking bands it, as the window\'s tooltip does', async () => {
+  await fresh('cet4');
+  const guides = () => page.$$eval('.row', (rows) => rows.map((row) => row.querySelector('.bands p')?.textContent ?? null));
+  const shown = await guides();
+  assert.deepEqual(shown.map((guide) => guide !== null), [false, false, false, false, false, false, true, true]);
+  assert.match(shown[6], /^阅卷按五个档次给分（满分 15）：.*\n14 分档：13–15\n.*\n2 分档：1–3\n0 分：/s);
+  await page.$$eval('.bands summary', (all) => all.at(-1).scrollIntoView({ block: 'center' }));
+  await (await page.$$('.bands summary')).at(-1).tap();
+  assert.equal(await page.$$eval('.bands', (all) => all.at(-1).open), true);
+});
+
 test('the 2006 paper: the task chosen sets the row it counts; no wrong counts are typed', async () => {
   await fresh('cet6-2006');
   assert.equal(await page.$('#by-wrong'), null);
