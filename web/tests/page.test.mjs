@@ -215,6 +215,8 @@ describe('wrong counts typed', () => {
     await page.keyboard.type('4');
     await page.tap('#count-6'); // the typing ends
     assert.equal(await page.$eval('#undo', (button) => button.title), '撤销 仔细阅读 错 0→4');
+    // Where the page is still scrolling the box tapped clear of the bar.
+    await page.$eval('#undo', (button) => button.scrollIntoView({ block: 'center' }));
     await page.tap('#undo');
     assert.equal(await value(5), '0');
     await page.tap('#redo');
