@@ -452,4 +452,10 @@ KeyCheck checkAgainstKey(const Paper& paper, const ItemLetterSheet& key,
   return check;
 }
 
+AnswerCheck checkAnswers(const Paper& paper, const AnswerTexts& texts) {
+  AnswerCheck answers{readKey(paper, texts.key), readAnswers(paper, texts.mine), {}};
+  answers.check = checkAgainstKey(paper, answers.key, answers.mine);
+  return answers;
+}
+
 }  // namespace cet

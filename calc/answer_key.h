@@ -101,4 +101,21 @@ struct KeyCheck {
 KeyCheck checkAgainstKey(const Paper& paper, const ItemLetterSheet& key,
                          const ItemLetterSheet& answers);
 
+// The key and the candidate's letters as pasted and typed, kept with a
+// paper's entries so that a key corrected later checks again with one paste.
+struct AnswerTexts {
+  std::u16string key;
+  std::u16string mine;
+
+  bool operator==(const AnswerTexts&) const = default;
+};
+
+// Both texts read and held against each other.
+struct AnswerCheck {
+  ItemLetterSheet key;
+  ItemLetterSheet mine;
+  KeyCheck check;
+};
+AnswerCheck checkAnswers(const Paper& paper, const AnswerTexts& texts);
+
 }  // namespace cet

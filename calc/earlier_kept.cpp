@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "calc/kept_entries.h"
 #include "calc/papers.h"
 
 namespace cet {
@@ -46,7 +45,8 @@ const Paper* paperNamed(std::u16string_view id) {
 }  // namespace
 
 std::u16string keptTextOf(const EarlierEntries& earlier) {
-  std::u16string text = u"format " + ascii(std::to_string(kKeptFormat)) + u'\n';
+  // Format 3's layout, whose values stand as they are, unescaped.
+  std::u16string text = u"format 3\n";
   if (earlier.paperShown) text += u"paper " + word(*earlier.paperShown) + u'\n';
   for (const EarlierEntries::Sheet& sheet : earlier.sheets) {
     const std::u16string id = word(sheet.paper) + u' ';

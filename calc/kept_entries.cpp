@@ -15,6 +15,42 @@ namespace {
 constexpr std::u16string_view kFormatWord = u"format";
 constexpr std::u16string_view kPaperWord = u"paper";
 constexpr std::u16string_view kTaskWord = u"task";
+constexpr std::u16string_view kKeyWord = u"key";
+constexpr std::u16string_view kMineWord = u"mine";
+
+// From format 4 every value is escaped, so that a pasted key keeps its lines
+// and a line of the text is always one entry: "\\" for a backslash, "\n"
+// and "\r" for line breaks.
+std::u16string escaped(std::u16string_view value) {
+  std::u16string out;
+  out.reserve(value.size());
+  for (char16_t c : value) {
+    if (c == u'\\') {
+      out += u"\\\\";
+    } else if (c == u'\n') {
+      out += u"\\n";
+    } else if (c == u'\r') {
+      out += u"\\r";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::u16string unescaped(std::u16string_view value) {
+  std::u16string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != u'\\' || i + 1 == value.size()) {
+      out += value[i];
+      continue;
+    }
+    const char16_t next = value[++i];
+    out += next == u'n' ? u'\n' : next == u'r' ? u'\r' : next;
+  }
+  return out;
+}
 
 std::u16string ascii(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -49,6 +85,7 @@ std::optional<std::size_t> rowNamed(const Paper& paper, std::u16string_view id) 
 // session holds, and each kept row replaces its own.
 struct PaperEntries {
   std::u16string task;
+  AnswerTexts answers;
   std::vector<std::u16string> counts;
   bool unreadable = false;
   bool outside = false;
@@ -80,6 +117,8 @@ KeptRead restoreKept(Session& session, std::u16string_view text) {
     return read;
   }
 
+  // Formats 1 to 3 kept their values as they stood.
+  const bool escapedValues = *format >= 4;
   const Paper* shownLast = nullptr;
   std::map<const Paper*, PaperEntries> entries;
   std::vector<std::u16string> unknown;
@@ -101,16 +140,22 @@ KeptRead restoreKept(Session& session, std::u16string_view text) {
       continue;
     }
     if (!paper->keepsEntries) continue;
-    const auto [row, value] = firstWord(rest);
+    const auto [row, keptValue] = firstWord(rest);
+    const std::u16string value = escapedValues ? unescaped(keptValue) : std::u16string(keptValue);
     auto [kept, added] = entries.try_emplace(paper);
     if (added) {
       const SheetState& state = session.sheetOf(*paper).state();
       kept->second.task = state.task;
       kept->second.counts = state.counts;
+      kept->second.answers = session.answerTextsOf(*paper);
     }
     PaperEntries& sheet = kept->second;
     if (row == kTaskWord) {
       sheet.task = value;
+    } else if (row == kKeyWord) {
+      sheet.answers.key = value;
+    } else if (row == kMineWord) {
+      sheet.answers.mine = value;
     } else if (const auto index = rowNamed(*paper, row)) {
       // An empty box is kept as one; anything else must be a whole number.
       const auto count = parseWholeNumber16(value);
@@ -132,6 +177,7 @@ KeptRead restoreKept(Session& session, std::u16string_view text) {
       read.problems.push_back({KeptProblem::Kind::CountsOutside, std::string(paper->id)});
     }
     session.enterKept(*paper, sheet.task, sheet.counts);
+    session.setAnswerTexts(*paper, sheet.answers);
   }
   if (shownLast) session.open(*shownLast);
   return read;
@@ -145,11 +191,16 @@ std::u16string keptText(const Session& session) {
     if (!paper->keepsEntries) continue;
     const SheetState& state = session.sheetOf(*paper).state();
     const std::u16string id = ascii(paper->id) + u' ';
-    if (!paper->taskForms.empty())
-      text += id + std::u16string(kTaskWord) + u' ' + state.task + u'\n';
+    const auto line = [&](std::u16string_view name, std::u16string_view value) {
+      text += id + std::u16string(name) + u' ' + escaped(value) + u'\n';
+    };
+    if (!paper->taskForms.empty()) line(kTaskWord, state.task);
     for (std::size_t row = 0; row < paper->rows.size(); ++row) {
-      text += id + ascii(paper->rowId(row)) + u' ' + state.counts[row] + u'\n';
+      line(ascii(paper->rowId(row)), state.counts[row]);
     }
+    const AnswerTexts& answers = session.answerTextsOf(*paper);
+    if (!answers.key.empty()) line(kKeyWord, answers.key);
+    if (!answers.mine.empty()) line(kMineWord, answers.mine);
   }
   return text;
 }

@@ -3,16 +3,22 @@
 // as one text. The window's settings and the web page's storage hold the
 // same text:
 //
-//   format 3
+//   format 4
 //   paper cet4
 //   cet4 1_1 6
 //   cet4 1_2 8
+//   cet4 key 1-5 BCADA\n6-10 …
+//   cet4 mine BCADB DDCAA …
 //
 // Each count stands under its paper's id and its row's id, so that a row
 // added to a paper leaves the others' counts where they were; a paper with a
-// task box keeps its task as "cet6 task 选词填空". Format 3 follows the
-// window's two layouts of its settings (a list in row order, then a setting
-// per row) and the page's list in row order; each face moves those here.
+// task box keeps its task as "cet6 task 选词填空"; a paper's answer key and
+// the candidate's letters stand as "key" and "mine", where there are any.
+// Every value is escaped (a backslash doubled, line breaks as \n and \r), so
+// a pasted key keeps its lines. Format 4 added the key and the escapes to
+// format 3, whose values stood as they were; format 3 followed the window's
+// two layouts of its settings (a list in row order, then a setting per row)
+// and the page's list in row order; each face moves those here.
 #pragma once
 
 #include <string>
@@ -23,7 +29,7 @@ namespace cet {
 
 class Session;
 
-inline constexpr int kKeptFormat = 3;
+inline constexpr int kKeptFormat = 4;
 
 // What could not be used of a kept text; all the rest of it is.
 struct KeptProblem {

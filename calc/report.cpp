@@ -1,6 +1,7 @@
 #include "calc/report.h"
 
 #include "calc/number_text.h"
+#include "calc/session.h"
 
 namespace cet {
 namespace {
@@ -78,6 +79,17 @@ void nameWrongItems(Report& report, const KeyCheck& check) {
       }
     }
   }
+}
+
+Report reportOf(const Session& session) {
+  const ScoreSheet& sheet = session.sheet();
+  Report report = reportOf(resultOf(sheet), sheet.decimalSeparator());
+  KeyCheck check = session.answerCheck().check;
+  std::erase_if(check.rows, [&](const RowCheck& row) {
+    return !row.count || sheet.state().counts[row.row] != formatWholeNumber(*row.count);
+  });
+  nameWrongItems(report, check);
+  return report;
 }
 
 std::u16string scaleName() { return formatWholeNumber(kFullTotal) + u" 分制"; }

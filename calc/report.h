@@ -14,6 +14,8 @@
 
 namespace cet {
 
+class Session;
+
 struct ReportRow {
   std::u16string_view title;
   std::u16string counts;  // "对 8，错 0", or the self-estimated mark alone: "10"
@@ -61,6 +63,11 @@ struct Report {
 };
 
 Report reportOf(const Result& result, char16_t decimalSeparator);
+
+// The shown sheet's report, as the faces show and copy it: each row whose
+// count is the one the key check gives names the items found wrong; a row
+// typed over since names none, for they would not be its count's.
+Report reportOf(const Session& session);
 
 // Names after each row's counts the items a check against a key found wrong:
 // "对 6，错 2：3、7".

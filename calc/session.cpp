@@ -6,7 +6,10 @@
 namespace cet {
 
 Session::Session(const Paper& first, char16_t decimalSeparator) {
-  for (const Paper* paper : allPapers()) sheets_.emplace_back(*paper, decimalSeparator);
+  for (const Paper* paper : allPapers()) {
+    sheets_.emplace_back(*paper, decimalSeparator);
+    answers_.push_back({{}, checkAnswers(*paper, {})});
+  }
   shown_ = indexOf(first);
 }
 
@@ -105,6 +108,17 @@ ChangedTexts Session::fillCounts(const KeyCheck& check) {
   }
   return recorded({HistoryStep::Kind::KeyCheck},
                   [&](ScoreSheet& sheet) { return sheet.enterCounts(counts); });
+}
+
+const AnswerTexts& Session::answerTextsOf(const Paper& paper) const {
+  return answers_[indexOf(paper)].texts;
+}
+
+void Session::setAnswerTexts(const Paper& paper, AnswerTexts texts) {
+  const std::size_t index = indexOf(paper);
+  if (&sheets_[index].paper() != &paper || answers_[index].texts == texts) return;
+  answers_[index].check = checkAnswers(paper, texts);
+  answers_[index].texts = std::move(texts);
 }
 
 bool Session::switchTo(const Paper& paper) {

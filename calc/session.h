@@ -57,6 +57,14 @@ class Session {
   // 对答案: the counts a check of the shown paper knows, entered as one step;
   // rows it could not count keep theirs.
   ChangedTexts fillCounts(const KeyCheck& check);
+
+  // The key and the candidate's letters a paper was last given, and what
+  // they check to. Giving them is no step of the history: filling the counts
+  // from them is.
+  const AnswerTexts& answerTexts() const { return answers_[shown_].texts; }
+  const AnswerCheck& answerCheck() const { return answers_[shown_].check; }
+  const AnswerTexts& answerTextsOf(const Paper& paper) const;
+  void setAnswerTexts(const Paper& paper, AnswerTexts texts);
   // Shows another paper as it was when last shown; a step, unless it is the
   // paper shown already. Whether the paper changed.
   bool switchTo(const Paper& paper);
@@ -90,7 +98,12 @@ class Session {
   ChangedTexts recorded(HistoryStep change, Event event);
   std::optional<Applied> apply(const std::optional<Shown>& shown);
 
+  struct Answers {
+    AnswerTexts texts;
+    AnswerCheck check;
+  };
   std::vector<ScoreSheet> sheets_;  // in the paper list's order
+  std::vector<Answers> answers_;    // the same
   std::size_t shown_ = 0;
   SheetHistory history_;
 };
