@@ -28,7 +28,7 @@ TEST(KeptEntries, ARestartShowsThePaperAndEveryKeptCountAsLeft) {
   before.switchTo(cet6Paper2006());
   before.countEdited(0, u"3");  // the original window keeps nothing
   const std::u16string text = keptText(before);
-  EXPECT_TRUE(text.starts_with(u"format 3\npaper cet6-2006\ncet6 1_1 8\n")) << testing::utf8(text);
+  EXPECT_TRUE(text.starts_with(u"format 4\npaper cet6-2006\ncet6 1_1 8\n")) << testing::utf8(text);
   EXPECT_EQ(text.find(u"cet6-2006 1_1"), std::u16string::npos);
 
   Session after(cet6Paper2016());
@@ -105,12 +105,33 @@ INSTANTIATE_TEST_SUITE_P(
                  u"7",
                  {{Kind::Unreadable, ""}}},
         TextCase{"ANewerFormat",
-                 u"format 4\npaper cet4\ncet4 1_1 3\n",
+                 u"format 5\npaper cet4\ncet4 1_1 3\n",
                  &cet6Paper2016(),
                  u"7",
                  {{Kind::Newer, ""}},
                  true}),
     testing::CaseName());
+
+// A pasted key keeps its lines, backslashes and all, and checks again as it
+// did.
+TEST(KeptEntries, EachPaperKeepsItsKeyAndLettersAsTyped) {
+  const AnswerTexts cet6{u"Section A\r\n1-5 BCADA \\ 6. D\n", u"bcada\nd"};
+  const AnswerTexts cet4{u"1. A", {}};
+  Session before(cet6Paper2016());
+  before.setAnswerTexts(cet6Paper2016(), cet6);
+  before.setAnswerTexts(cet4Paper2016(), cet4);
+  EXPECT_FALSE(before.history().canUndo()) << "giving a key is no step";
+  const std::u16string text = keptText(before);
+  EXPECT_NE(text.find(u"\ncet6 key Section A\\r\\n1-5 BCADA \\\\ 6. D\\n\n"),
+            std::u16string::npos)
+      << testing::utf8(text);
+
+  Session after(cet6Paper2016());
+  EXPECT_TRUE(restoreKept(after, text).problems.empty());
+  EXPECT_EQ(after.answerTextsOf(cet6Paper2016()), cet6);
+  EXPECT_EQ(after.answerTextsOf(cet4Paper2016()), cet4);
+  EXPECT_EQ(after.answerCheck().key.at(6), u'D') << "and checks them as before";
+}
 
 // Every earlier layout, as a face hands it over, gives the sheet the same
 // entries would give in today's text: a count that is not a whole number
@@ -153,6 +174,10 @@ TEST(EarlierEntries, NothingInAValueEndsItsLine) {
 // back without a problem and the same again.
 TEST(KeptEntries, AnyTextLeavesASessionThatKeepsAReadableText) {
   const std::u16string pieces[] = {u"format 3\n",
+                                   u"format 4\n",
+                                   u"key ",
+                                   u"mine ",
+                                   u"\\n",
                                    u"format ",
                                    u"paper ",
                                    u"cet4 ",
@@ -177,7 +202,7 @@ TEST(KeptEntries, AnyTextLeavesASessionThatKeepsAReadableText) {
                                    std::u16string(1, u'\0')};
   std::mt19937 random(2016);
   for (int run = 0; run < 3000; ++run) {
-    std::u16string text = run % 2 ? u"format 3\n" : u"";
+    std::u16string text = run % 3 == 0 ? u"" : run % 3 == 1 ? u"format 3\n" : u"format 4\n";
     const int length = static_cast<int>(random() % 40);
     for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
     Session session(cet6Paper2016());

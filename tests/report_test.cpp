@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/report.h"
+#include "calc/session.h"
 #include "calc/result.h"
 #include "tests/test_support.h"
 
@@ -297,6 +298,19 @@ TEST(Report, NamesTheWrongItemsAfterTheirRow) {
   const std::string text = testing::utf8(reportText(report));
   EXPECT_NE(text.find("  长对话：对 6，错 2：3、7\n  听力篇章：对 7，错 0\n"), std::string::npos)
       << text;
+}
+
+// The faces' report names the wrong items only beside the counts the check
+// gave: a row typed over since names none, nor does a row it could not fill.
+TEST(Report, NamesWrongItemsOnlyBesideTheCountsTheCheckGave) {
+  Session session(cet6Paper2016());
+  session.setAnswerTexts(cet6Paper2016(), {u"1-8 BCADADCB 9-15 CADBACD", u"bbadadca cadbac"});
+  session.fillCounts(session.answerCheck().check);
+  const auto shown = [&] { return testing::utf8(reportText(reportOf(session))); };
+  EXPECT_NE(shown().find("  长对话：对 6，错 2：2、8\n  听力篇章：对 7，错 0\n"), std::string::npos)
+      << shown();
+  session.countEdited(0, u"7");
+  EXPECT_NE(shown().find("  长对话：对 7，错 1\n"), std::string::npos) << shown();
 }
 
 TEST(Report, CombinedFigureWithoutAScore) {
