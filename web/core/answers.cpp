@@ -205,7 +205,9 @@ void writeAnswers(Json& j, const Session& session) {
   }
   j.close(']').key("rows").open('[');
   for (const RowCheck& row : answers.check.rows) {
+    const ItemRange items = keyedItems(paper, row.row).value_or(ItemRange{});
     j.open('{').key("row").number(static_cast<double>(row.row));
+    j.key("first").number(items.first).key("last").number(items.last);
     j.key("title").string(paper.rows[row.row].spokenTitle()).key("count");
     if (row.count) {
       j.number(*row.count);
