@@ -51,6 +51,37 @@ const scores = () =>
 
 const hint = (row) => page.$eval(box(row), (input) => input.closest('.row').querySelector('.hint').textContent);
 
+// 对答案, opened where it is closed.
+async function openAnswers() {
+  if (await page.$eval('#answers-panel', (panel) => panel.open)) return;
+  await page.$eval('#answers', (button) => button.scrollIntoView({ block: 'center' }));
+  await page.tap('#answers');
+}
+
+// The field's text replaced: tapped, all of it selected, then `enter` types
+// or pastes over it.
+async function replaceIn(field, enter) {
+  await openAnswers();
+  await page.tap(field);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await enter();
+}
+
+// A key pasted as from another page: through the clipboard (the test grants
+// it) and Ctrl+V.
+const pasteKey = (text) => replaceIn('#key', async () => {
+  await page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+  await page.keyboard.press('KeyV', { commands: ['Paste'] });
+});
+const typeMine = (text) => replaceIn('#mine', () => page.keyboard.type(text));
+
+async function allowClipboard() {
+  await shared.browser.defaultBrowserContext().overridePermissions(
+    shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
 async function copiedText() {
   await page.tap('#copy');
   return page.evaluate(() => navigator.clipboard.readText());
@@ -266,13 +297,14 @@ describe('what the window shows', () => {
     redo: () => page.$eval('#redo', (button) => button.click()),
     switch: (e) => choosePaper(e.paper),
     restart: async () => { await page.reload(); await firstResult(page); },
+    key: (e) => pasteKey(e.text),
+    mine: (e) => typeMine(e.text),
+    fill: () => page.tap('#fill'),
   };
   for (const c of cases) {
     test(c.name, async () => {
       await fresh(c.paper);
-      const context = shared.browser.defaultBrowserContext();
-      await context.overridePermissions(shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
-                                                                       'clipboard-sanitized-write']);
+      await allowClipboard();
       for (const event of c.events) {
         assert.ok(act[event.do], `no such event: ${event.do}`);
         await act[event.do](event);
