@@ -327,6 +327,149 @@ describe('what the window shows', () => {
   }
 });
 
+// 对答案: a key pasted and the candidate's letters typed, checked item by item
+// in the panel, and 填入.
+describe('对答案', () => {
+  // Against these letters items 3, 7, 12, 30 and 40 are wrong.
+  const KEY = 'Listening\n1-8 BCADADCB 9-15 CADBACD\n16-25 BACDACBADB\n26-35 EIAOKBNFHC\n' +
+              '36-45 JEBGAKCFID\n46-55 DBACBACDBA\n';
+  const MINE = 'bcbda dab cadaacd bacdacbadb\neiaoabnfhc jebgbkcfid dbacb acdba\n';
+  const lines = () => page.$$eval('#items .line', (all) => all.map((line) => line.textContent));
+  // Each item's cell as a screen reader reads it, its verdict, and the
+  // colours that show the verdict.
+  const cells = () => page.$$eval('#items .item', (all) => all.map((cell) => {
+    const read = cell.cloneNode(true);
+    read.querySelectorAll('[aria-hidden="true"]').forEach((hidden) => hidden.remove());
+    return { read: read.textContent, verdict: cell.dataset.verdict,
+             colour: getComputedStyle(cell.querySelector('.verdict-word')).color,
+             ground: getComputedStyle(cell).backgroundColor };
+  }));
+  const fillDisabled = () => page.$eval('#fill', (button) => button.disabled);
+
+  beforeEach(async () => {
+    await fresh('cet6');
+    await allowClipboard();
+  });
+
+  test('each item shows the key\'s letter, the candidate\'s and right or wrong, in words and colour', async () => {
+    await pasteKey(KEY);
+    await typeMine('bcbda dab ca'); // the rest not typed yet: not checked
+    let shown = await cells();
+    assert.equal(shown.length, 55);
+    assert.deepEqual(shown.slice(9, 12).map((cell) => cell.read),
+                     ['10题，答案A，我的A，对', '11题，答案D，我的无，未核对', '12题，答案B，我的无，未核对']);
+    await typeMine(MINE);
+    shown = await cells();
+    assert.deepEqual(shown.filter((cell) => cell.verdict === 'wrong').map((cell) => cell.read),
+                     ['3题，答案A，我的B，错', '7题，答案C，我的A，错', '12题，答案B，我的A，错',
+                      '30题，答案K，我的A，错', '40题，答案A，我的B，错']);
+    assert.equal(shown.filter((cell) => cell.verdict === 'right').length, 50);
+    assert.equal(shown[0].read, '1题，答案B，我的B，对');
+    // Right and wrong differ in colour too, word and ground.
+    const [right, wrong] = [shown[0], shown[2]];
+    assert.notEqual(right.colour, wrong.colour);
+    assert.notEqual(right.ground, wrong.ground);
+    assert.deepEqual(await lines(), ['长对话 对 6，错 2：3、7', '听力篇章 对 6，错 1：12', '讲话/报道/讲座 对 10，错 0',
+                                     '选词填空 对 9，错 1：30', '长篇阅读 对 9，错 1：40', '仔细阅读 对 10，错 0']);
+  });
+
+  test('items missing are named, what was not read is said, and their rows keep their counts', async () => {
+    await tapAndType(3, '4'); // 选词填空, typed before the check
+    await openAnswers();
+    assert.equal(await fillDisabled(), true, 'nothing to fill yet');
+    // No letter for 30; two for 12; the candidate's last two not typed.
+    await pasteKey('Listening\n1-8 BCADADCB 9-15 CADBACD\n16-25 BACDACBADB\n26-29 EIAO 31-35 BNFHC\n' +
+                   '36-45 JEBGAKCFID\n46-55 DBACBACDBA\n12. C\n');
+    assert.equal(await fillDisabled(), true, 'no letters of the candidate\'s');
+    await typeMine(MINE.replace(/ba\n$/, ''));
+    assert.deepEqual(await lines(), ['长对话 对 6，错 2：3、7', '听力篇章 第 12 题未核对，不填入', '讲话/报道/讲座 对 10，错 0',
+                                     '选词填空 第 30 题未核对，不填入', '长篇阅读 对 9，错 1：40',
+                                     '仔细阅读 第 54、55 题未核对，不填入']);
+    assert.deepEqual(await page.$$eval('#key-problems li', (all) => all.map((problem) => problem.textContent)),
+                     ['第 12 题有两个答案：B 和 C']);
+    // Ctrl+Z in a field undoes its typing, not the sheet's last step.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    assert.equal(await page.evaluate(() => window.cetPage.sheet.counts[3]), '4');
+    await typeMine(MINE.replace(/ba\n$/, ''));
+    assert.equal(await fillDisabled(), false);
+    await page.tap('#fill');
+    assert.equal(await page.$eval('#answers-panel', (panel) => panel.open), false);
+    assert.deepEqual(await page.$$eval('.count', (boxes) => boxes.map((box) => box.value)),
+                     ['6', '7', '10', '4', '9', '10', '15', '15']);
+    assert.equal(await page.$eval('#undo', (button) => button.title), '撤销对答案');
+  });
+
+  test('at 320 px the panel scrolls only down, 填入 stays in reach, and it reads well in both schemes', async () => {
+    await fresh('cet6', SMALL_PHONE);
+    await allowClipboard();
+    await pasteKey(KEY);
+    await typeMine(MINE);
+    const layout = () => page.evaluate(() => {
+      const body = document.querySelector('.panel-body');
+      const fill = document.getElementById('fill').getBoundingClientRect();
+      const hit = document.elementFromPoint(fill.left + fill.width / 2, fill.top + fill.height / 2);
+      return { sideways: [document.documentElement, document.getElementById('answers-panel'), body]
+                 .map((scrolled) => scrolled.scrollWidth - scrolled.clientWidth),
+               fillHit: hit?.id, fillInView: fill.top >= 0 && fill.bottom <= window.innerHeight };
+    });
+    const reachable = { sideways: [0, 0, 0], fillHit: 'fill', fillInView: true };
+    for (const where of ['top', 'bottom']) {
+      await page.$eval('.panel-body', (body, to) => body.scrollTo(0, to === 'top' ? 0 : body.scrollHeight), where);
+      assert.deepEqual(await layout(), reachable, where);
+    }
+    await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+    assert.deepEqual(await layout(), reachable, 'at 200 % text');
+    await page.evaluate(() => { document.documentElement.style.fontSize = ''; });
+    await page.evaluate(await readFile(require.resolve('axe-core/axe.min.js'), 'utf8'));
+    for (const scheme of ['light', 'dark']) {
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      const violations = await page.evaluate(async () =>
+        (await window.axe.run(document.getElementById('answers-panel'),
+                              { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] }))
+          .violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target).join(' ')}`));
+      assert.deepEqual(violations, [], scheme);
+    }
+    await page.tap('#fill');
+    assert.deepEqual(await page.$$eval('.count', (boxes) => boxes.map((box) => box.value)),
+                     ['6', '6', '10', '9', '9', '10', '15', '15']);
+  });
+
+  test('the key and the letters are kept across a reload, each paper its own', async () => {
+    await pasteKey(KEY);
+    await typeMine(MINE);
+    const shown = await lines();
+    await page.reload();
+    await firstResult(page);
+    await openAnswers();
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('key').value, document.getElementById('mine').value]),
+                     [KEY, MINE]);
+    assert.deepEqual(await lines(), shown);
+    await page.tap('#answers-close');
+    await choosePaper('cet4');
+    await openAnswers();
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('key').value, document.getElementById('mine').value]),
+                     ['', '']);
+  });
+
+  test('the 2006 paper offers no 对答案 and keeps nothing of one', async () => {
+    await choosePaper('cet6-2006');
+    assert.equal(await page.$('#answers'), null);
+    const kept = () => page.evaluate(() => localStorage.getItem('cet-calculator-kept'));
+    const before = await kept();
+    const answered = await page.evaluate(() => {
+      const { core } = window.cetPage;
+      core.setKey('1-5 BCADA');
+      return core.setMine('bcada');
+    });
+    assert.deepEqual([answered.items, answered.rows, answered.key], [[], [], '']);
+    assert.equal(await page.evaluate(() => window.cetPage.core.kept()), before);
+    await choosePaper('cet6');
+    assert.notEqual(await page.$('#answers'), null);
+  });
+});
+
 describe('typing and pasting', () => {
   beforeEach(() => fresh('cet6'));
 
