@@ -410,11 +410,14 @@ describe('对答案', () => {
       const body = document.querySelector('.panel-body');
       const fill = document.getElementById('fill').getBoundingClientRect();
       const hit = document.elementFromPoint(fill.left + fill.width / 2, fill.top + fill.height / 2);
-      return { sideways: [document.documentElement, document.getElementById('answers-panel'), body]
+      const panel = document.getElementById('answers-panel');
+      return { sideways: [document.documentElement, panel, body]
                  .map((scrolled) => scrolled.scrollWidth - scrolled.clientWidth),
-               fillHit: hit?.id, fillInView: fill.top >= 0 && fill.bottom <= window.innerHeight };
+               fillHit: hit?.id, fillInView: fill.top >= 0 && fill.bottom <= window.innerHeight,
+               small: [...panel.querySelectorAll('button, textarea')].map((control) => control.getBoundingClientRect())
+                 .filter(({ width, height }) => width < 44 || height < 44).length };
     });
-    const reachable = { sideways: [0, 0, 0], fillHit: 'fill', fillInView: true };
+    const reachable = { sideways: [0, 0, 0], fillHit: 'fill', fillInView: true, small: 0 };
     for (const where of ['top', 'bottom']) {
       await page.$eval('.panel-body', (body, to) => body.scrollTo(0, to === 'top' ? 0 : body.scrollHeight), where);
       assert.deepEqual(await layout(), reachable, where);
@@ -758,7 +761,7 @@ describe('the first paint and what is kept', () => {
     const kept = await page.evaluate(() => [localStorage.getItem('cet-calculator'),
                                             localStorage.getItem('cet-calculator-kept')]);
     assert.equal(kept[0], null);
-    assert.match(kept[1], /^format 3\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 5\ncet4 1_2 8\ncet4 1_3 6\n/);
+    assert.match(kept[1], /^format 4\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 5\ncet4 1_2 8\ncet4 1_3 6\n/);
     assert.match(kept[1], /\ncet4 2_1 10\ncet4 2_2 10\ncet4 2_3 3\ncet4 3_1 15\ncet4 4_1 15\n$/);
     assert.doesNotMatch(kept[1], /cet6-2006 1_1/);
     await choosePaper('cet4');
@@ -767,7 +770,7 @@ describe('the first paint and what is kept', () => {
   });
 
   test('a kept text that cannot be read is set aside, and the page starts afresh and says so once; a newer one is left as it is', async () => {
-    for (const [text, said, afterwards] of [['{"paper":"cet4"}', /unreadable; set aside as cet-calculator-kept-unreadable, starting afresh/, /^format 3\n/],
+    for (const [text, said, afterwards] of [['{"paper":"cet4"}', /unreadable; set aside as cet-calculator-kept-unreadable, starting afresh/, /^format 4\n/],
                                             ['format 9\npaper cet4\n', /newer/, /^format 9\npaper cet4\n$/]]) {
       await fresh('cet6');
       await page.evaluate((stored) => localStorage.setItem('cet-calculator-kept', stored), text);
@@ -794,7 +797,7 @@ describe('the first paint and what is kept', () => {
   test('whatever the storage holds, the page starts with a sheet that takes taps', async () => {
     let seed = 2016;
     const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
-    const pieces = ['format 3\n', 'paper ', 'cet4 ', 'cet6 ', 'task ', '1_1 ', '4_1 ', '\n', '"', '\\',
+    const pieces = ['format 3\n', 'format 4\n', 'paper ', 'cet4 ', 'cet6 ', 'task ', 'key ', 'mine ', '1_1 ', '4_1 ', '\n', '"', '\\',
                     '\u0000', '\ud800', '\uffff', '完形', '99999999999', '-', '7', '{', '}', '[', ']', ':', ','];
     const stores = [
       ['cet-calculator-kept', 'format 3\npaper ab"c\ncet4 1_1 3\n'],
@@ -882,8 +885,9 @@ describe('every paper at 320 px and in both schemes', () => {
     test(paperId, async () => {
       await fresh(paperId, SMALL_PHONE);
       const layout = await page.evaluate(() => {
+        // What shows: the closed 对答案 panel's controls take no taps.
         const small = [...document.querySelectorAll('button, input:not(.sr-only), select, .papers label')]
-          .map((control) => control.getBoundingClientRect())
+          .filter((control) => control.checkVisibility()).map((control) => control.getBoundingClientRect())
           .filter(({ width, height }) => width < 44 || height < 44);
         return { overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
                  small: small.length };
