@@ -456,6 +456,39 @@ describe('对答案', () => {
                      ['', '']);
   });
 
+  test('the saved picture names the wrong items, every text clear of the others', async () => {
+    // 讲话/报道/讲座 all wrong: its items are wider than the picture.
+    const allWrong = MINE.replace('bacdacbadb', 'abdcbdabca');
+    const drawn = await page.evaluate(async (key, mine) => {
+      const { core } = window.cetPage;
+      core.setKey(key);
+      core.setMine(mine);
+      window.cetPage.show(core.fill());
+      const texts = [];
+      const { fillText } = CanvasRenderingContext2D.prototype;
+      CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+        const width = this.measureText(text).width;
+        const left = this.textAlign === 'right' ? x - width : x;
+        if (text) texts.push({ text, left, right: left + width, y });
+        return fillText.call(this, text, x, y);
+      };
+      const { drawReport } = await import('./picture.js');
+      const canvas = drawReport(window.cetPage.sheet.report, core.totalName);
+      CanvasRenderingContext2D.prototype.fillText = fillText;
+      return { texts, width: canvas.width / window.devicePixelRatio, height: canvas.height / window.devicePixelRatio };
+    }, KEY, allWrong);
+    const all = drawn.texts.map(({ text }) => text).join('');
+    assert.ok(all.includes('长对话对 6，错 2：3、7'), all);
+    assert.ok(all.includes('讲话/报道/讲座对 0，错 10：16、17、18、19、20、21、22、23、24、25'), all);
+    for (const [i, one] of drawn.texts.entries()) {
+      assert.ok(one.left >= 0 && one.right <= drawn.width && one.y <= drawn.height, one.text);
+      for (const other of drawn.texts.slice(i + 1)) {
+        const clear = other.y !== one.y || other.left >= one.right || other.right <= one.left;
+        assert.ok(clear, `${one.text} over ${other.text}`);
+      }
+    }
+  });
+
   test('the 2006 paper offers no 对答案 and keeps nothing of one', async () => {
     await choosePaper('cet6-2006');
     assert.equal(await page.$('#answers'), null);
