@@ -879,6 +879,8 @@ test('the page works under its own Content-Security-Policy, which admits nothing
   await page.goto(shared.server.url);
   await firstResult(page);
   await tapAndType(0, '6');
+  await typeMine('bcbda');
+  await page.tap('#answers-close');
   await page.tap('#by-wrong');
   await choosePaper('cet6-2006');
   await page.evaluate(async () => {
