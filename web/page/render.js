@@ -69,7 +69,7 @@ export function sheetHtml(core, sheet, byWrong) {
   const paper = core.papers[sheet.paper];
   const mode = paper.rows.some((row) => row.takesWrongCount)
     ? `<button type="button" id="by-wrong" class="mode" aria-pressed="${byWrong}">按错题数输入</button>` : '';
-  // A paper whose items are not numbered as a key numbers them has no key check.
+  // Only a paper whose key the core checks offers 对答案 (not the 2006 paper).
   const answers = paper.keyedItems > 0
     ? '<button type="button" id="answers" class="mode answers" aria-haspopup="dialog">对答案</button>' : '';
   const tools = mode || answers ? `<div class="tools">${mode}${answers}</div>` : '';
