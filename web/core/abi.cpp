@@ -3,10 +3,13 @@
 // UTF-8 through the input buffer; every answer is UTF-8 JSON in the output
 // buffer (see web/README.md for the calls and the JSON).
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "calc/answer_key.h"
 #include "calc/count_rules.h"
 #include "calc/earlier_kept.h"
 #include "calc/kept_entries.h"
@@ -81,6 +84,23 @@ const char* pasted(std::size_t row, std::size_t length, bool wrong) {
   const std::u16string text = inputText(length);
   const Entry entry = calculator().session.paste(row, boxOf(wrong), text, text).entry;
   return answer(&entry, row);
+}
+
+// The shown paper's key check, after the key or the candidate's letters
+// were given the input's `length` bytes; a paper without a key check takes
+// neither.
+const char* answers(std::optional<std::u16string> key = {},
+                    std::optional<std::u16string> mine = {}) {
+  Calculator& c = calculator();
+  const Paper& paper = c.session.paper();
+  if (keyedItemCount(paper) > 0 && (key || mine)) {
+    AnswerTexts texts = c.session.answerTexts();
+    if (key) texts.key = std::move(*key);
+    if (mine) texts.mine = std::move(*mine);
+    c.session.setAnswerTexts(paper, std::move(texts));
+  }
+  writeAnswers(c.json, c.session);
+  return c.json.text().c_str();
 }
 
 // What a reading of kept entries could not use, for the page to say.
@@ -240,6 +260,26 @@ CET_EXPORT(cet_restore_earlier) const char* cetRestoreEarlier(std::size_t length
   const std::optional<JsonValue> store = readJson(std::string_view(c.input).substr(0, length));
   const std::u16string text = store ? keptTextOf(earlierEntriesOf(*store)) : u"?";
   return keptAnswer(restoreKept(c.session, text));
+}
+
+// 对答案: the key as pasted into the shown paper's key field, and the
+// candidate's letters as typed into theirs. Neither is a step of the history.
+CET_EXPORT(cet_set_key) const char* cetSetKey(std::size_t length) {
+  return answers(inputText(length));
+}
+
+CET_EXPORT(cet_set_mine) const char* cetSetMine(std::size_t length) {
+  return answers(std::nullopt, inputText(length));
+}
+
+// The shown paper's key check as it stands.
+CET_EXPORT(cet_answers) const char* cetAnswers() { return answers(); }
+
+// 填入: every row the check counts takes its count, as one step.
+CET_EXPORT(cet_fill) const char* cetFill() {
+  Session& session = calculator().session;
+  session.fillCounts(session.answerCheck().check);
+  return answer();
 }
 
 // What the session keeps for the next visit, as a JSON string.

@@ -1,11 +1,14 @@
 #include "web/core/answers.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "calc/answer_key.h"
+#include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/report.h"
-#include "calc/result.h"
 
 namespace cet {
 namespace {
@@ -80,6 +83,43 @@ void writeReport(Json& j, const Report& report) {
   j.key("spoken").string(report.spoken).close('}');
 }
 
+std::string_view verdictName(ItemCheck::Verdict verdict) {
+  switch (verdict) {
+    case ItemCheck::Verdict::Right:
+      return "right";
+    case ItemCheck::Verdict::Wrong:
+      return "wrong";
+    case ItemCheck::Verdict::NotChecked:
+      return "notChecked";
+  }
+  return "";
+}
+
+std::u16string letterText(char16_t letter) {
+  return letter == kNoLetter ? std::u16string() : std::u16string(1, letter);
+}
+
+// A checked row as the panel lists it: its counts and the items found wrong,
+// as the report names them ("长对话 对 6，错 2：3、7"), or the items that keep
+// it from being filled.
+std::u16string rowLine(const Paper& paper, const RowCheck& row) {
+  std::u16string line = std::u16string(paper.rows[row.row].spokenTitle()) + u" ";
+  if (!row.count) return line + itemsText(row.missing) + u"未核对，不填入";
+  line += std::u16string(kRightWord) + u" " + formatWholeNumber(*row.count) + u"，" +
+          std::u16string(kWrongWord) + u" " +
+          formatWholeNumber(static_cast<std::int64_t>(row.wrong.size()));
+  for (std::size_t i = 0; i < row.wrong.size(); ++i) {
+    line += (i == 0 ? u"：" : u"、") + formatWholeNumber(row.wrong[i]);
+  }
+  return line;
+}
+
+void writeProblems(Json& j, const Paper& paper, const std::vector<LetterProblem>& problems) {
+  j.open('[');
+  for (const LetterProblem& problem : problems) j.string(describe(problem, paper));
+  j.close(']');
+}
+
 }  // namespace
 
 void writePapers(Json& j) {
@@ -103,7 +143,8 @@ void writePapers(Json& j) {
     }
     j.close(']').key("tasks").open('[');
     for (const RowForm& form : paper->taskForms) j.string(form.questionType);
-    j.close(']').key("keepsEntries").boolean(paper->keepsEntries);
+    j.close(']').key("keyedItems").number(keyedItemCount(*paper));
+    j.key("keepsEntries").boolean(paper->keepsEntries);
     j.key("smallPrint").string(smallPrint(*paper, u'.')).close('}');
   }
   j.close(']').close('}');
@@ -136,7 +177,7 @@ void writeSheet(Json& j, const Session& session, const Entry* entry, std::size_t
   j.close(']').key("scores");
   writeStrings(j, state.sectionScores);
   j.key("total").string(state.total);
-  const Report report = reportOf(resultOf(sheet), sheet.decimalSeparator());
+  const Report report = reportOf(session);
   j.key("report");
   writeReport(j, report);
   j.key("text").string(reportText(report));
@@ -148,6 +189,41 @@ void writeSheet(Json& j, const Session& session, const Entry* entry, std::size_t
     j.key("outcome").string(outcomeName(entry->outcome)).key("hint").string(entry->hint);
     j.close('}');
   }
+  j.close('}');
+}
+
+void writeAnswers(Json& j, const Session& session) {
+  const Paper& paper = session.paper();
+  const AnswerCheck& answers = session.answerCheck();
+  j.clear();
+  j.open('{').key("key").string(session.answerTexts().key);
+  j.key("mine").string(session.answerTexts().mine).key("items").open('[');
+  for (const ItemCheck& item : answers.check.items) {
+    j.open('{').key("item").number(item.item).key("key").string(letterText(item.key));
+    j.key("mine").string(letterText(item.answer));
+    j.key("verdict").string(verdictName(item.verdict)).close('}');
+  }
+  j.close(']').key("rows").open('[');
+  for (const RowCheck& row : answers.check.rows) {
+    const ItemRange items = keyedItems(paper, row.row).value_or(ItemRange{});
+    j.open('{').key("row").number(static_cast<double>(row.row));
+    j.key("first").number(items.first).key("last").number(items.last);
+    j.key("title").string(paper.rows[row.row].spokenTitle()).key("count");
+    if (row.count) {
+      j.number(*row.count);
+    } else {
+      j.null();
+    }
+    j.key("wrong").open('[');
+    for (int item : row.wrong) j.number(item);
+    j.close(']').key("missing").open('[');
+    for (int item : row.missing) j.number(item);
+    j.close(']').key("line").string(rowLine(paper, row)).close('}');
+  }
+  j.close(']').key("keyProblems");
+  writeProblems(j, paper, answers.key.problems);
+  j.key("mineProblems");
+  writeProblems(j, paper, answers.mine.problems);
   j.close('}');
 }
 

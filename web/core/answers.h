@@ -1,6 +1,6 @@
 // What the core answers the page, written as JSON: the papers as the page
-// lays them out, and the shown sheet with its report (web/README.md shows
-// both).
+// lays them out, the shown sheet with its report, and the shown paper's key
+// check (web/README.md shows them).
 #pragma once
 
 #include <cstddef>
@@ -17,5 +17,9 @@ void writePapers(Json& json);
 // `row`, if any.
 void writeSheet(Json& json, const Session& session, const Entry* entry = nullptr,
                 std::size_t row = 0);
+
+// The shown paper's key and the candidate's letters, item by item and row by
+// row as the check finds them, and what was not read.
+void writeAnswers(Json& json, const Session& session);
 
 }  // namespace cet

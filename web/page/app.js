@@ -4,6 +4,7 @@
 // its default paper's sheet already written by the build (render.js): the
 // script takes that over and writes a sheet again only on a switch.
 
+import { AnswersPanel } from './answers.js';
 import { loadCore } from './core.js';
 import { $, clearToast, element, setText, toast } from './dom.js';
 import { keep, keepMode, keptMode, restoreKept } from './kept.js';
@@ -29,6 +30,7 @@ class Page {
     // written anew.
     this.show(sheet);
     this.listen($('sheet'));
+    this.answers = new AnswersPanel(this.core, (filled) => this.show(filled));
   }
 
   // Every control of the sheet answers through the sheet itself, so that a
@@ -105,6 +107,7 @@ class Page {
       },
       undo: () => this.show(this.core.undo()),
       redo: () => this.show(this.core.redo()),
+      answers: () => this.answers.open(),
       copy: () => this.copy(),
       picture: () => this.savePicture(),
       share: () => navigator.share({ text: this.sheet.text }).catch(() => {}),
@@ -169,6 +172,8 @@ class Page {
   // a count box included, as in the window.
   shortcut(event) {
     if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+    // In the 对答案 panel the fields undo their own typing.
+    if (event.target.closest?.('dialog')) return;
     const key = event.key.toLowerCase();
     if (key === 'z' && !event.shiftKey) this.show(this.core.undo());
     else if (key === 'y' || (key === 'z' && event.shiftKey)) this.show(this.core.redo());

@@ -50,5 +50,9 @@ export async function coreOf(module) {
     restoreKept: (text) => read(exports.cet_restore_kept(put(text))),
     restoreEarlier: (text) => read(exports.cet_restore_earlier(put(text))),
     kept: () => read(exports.cet_kept()),
+    setKey: (text) => read(exports.cet_set_key(put(text))),
+    setMine: (text) => read(exports.cet_set_mine(put(text))),
+    answers: () => read(exports.cet_answers()),
+    fill: () => read(exports.cet_fill()),
   };
 }

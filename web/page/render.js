@@ -69,6 +69,10 @@ export function sheetHtml(core, sheet, byWrong) {
   const paper = core.papers[sheet.paper];
   const mode = paper.rows.some((row) => row.takesWrongCount)
     ? `<button type="button" id="by-wrong" class="mode" aria-pressed="${byWrong}">按错题数输入</button>` : '';
+  // Only a paper whose key the core checks offers 对答案 (not the 2006 paper).
+  const answers = paper.keyedItems > 0
+    ? '<button type="button" id="answers" class="mode answers" aria-haspopup="dialog">对答案</button>' : '';
+  const tools = mode || answers ? `<div class="tools">${mode}${answers}</div>` : '';
   const cards = paper.sections.map((name, section) => {
     const rows = paper.rows.map((row, index) => (row.section === section
       ? rowHtml(core, paper, row, index, sheet, byWrong) : '')).join('');
@@ -78,7 +82,7 @@ export function sheetHtml(core, sheet, byWrong) {
       `${rows}</section>`;
   }).join('');
   const button = (id, text, extra = '') => `<button type="button" id="${id}"${extra}>${text}</button>`;
-  return `<h2 class="paper-name">${esc(paper.name)}</h2>${mode}${cards}` +
+  return `<h2 class="paper-name">${esc(paper.name)}</h2>${tools}${cards}` +
     '<div class="card actions-card"><div class="actions">' +
     button('restore', '全部满分', ' class="primary"') +
     button('undo', '撤销', `${sheet.canUndo ? '' : ' disabled'} title="${esc(sheet.undo)}"`) +
@@ -87,8 +91,46 @@ export function sheetHtml(core, sheet, byWrong) {
     `</div><p class="note" id="note">${esc(paper.smallPrint)}</p></div>`;
 }
 
+// The 对答案 panel, its check written in by answersHtml: the key pasted, the
+// candidate's letters typed, and what was not read under each.
+function answersPanelHtml() {
+  const field = (id, label, hint) =>
+    `<label for="${id}" class="field-label">${label}</label>` +
+    `<textarea id="${id}" rows="3" autocomplete="off" autocapitalize="characters" spellcheck="false" ` +
+    `aria-describedby="${id}-hint ${id}-problems"></textarea>` +
+    `<p id="${id}-hint" class="field-hint">${hint}</p>` +
+    `<ul id="${id}-problems" class="problems" aria-live="polite"></ul>`;
+  return '<dialog id="answers-panel" class="panel" aria-labelledby="answers-title">' +
+    '<div class="panel-head"><h2 id="answers-title">对答案</h2>' +
+    '<button type="button" id="answers-close" class="close" aria-label="关闭">×</button></div>' +
+    '<div class="panel-body">' +
+    field('key', '答案', '把网上的答案整段粘贴进来，题号和字母即可，多余的文字不影响。') +
+    field('mine', '我的答案', '按题号顺序输入字母，如 bcbda dab…；空着的题写 -。') +
+    '<p class="field-hint legend">每格：题号，答案 / 我的答案，对错</p><div id="items" class="items"></div></div>' +
+    '<div class="panel-foot"><button type="button" id="fill" class="primary" disabled>填入</button></div>' +
+    '</dialog>';
+}
+
+// What the panel shows of the core's key check: each keyed row's line, and
+// its items, each with the key's letter, the candidate's and the verdict in
+// words (对, 错, 未核对) as well as in colour.
+export function answersHtml(core, answers) {
+  const verdicts = { right: core.rightWord, wrong: core.wrongWord, notChecked: '未核对' };
+  const letter = (shown, blank) => (shown === '-' ? blank
+    : shown ? esc(shown) : '<span aria-hidden="true">—</span><span class="sr-only">无</span>');
+  const cell = (item) => `<li class="item" data-verdict="${item.verdict}"><span class="number">${item.item}</span>` +
+    '<span class="letters"><span class="sr-only">题，答案</span>' + letter(item.key, '—') +
+    `<span aria-hidden="true"> / </span><span class="sr-only">，我的</span>${letter(item.mine, '空')}</span>` +
+    `<span class="sr-only">，</span><span class="verdict-word">${verdicts[item.verdict]}</span></li>`;
+  return answers.rows.map((row, index) => {
+    const items = answers.items.filter(({ item }) => item >= row.first && item <= row.last);
+    return `<section class="item-row${row.count === null ? ' unfilled' : ''}" aria-labelledby="line-${index}">` +
+      `<h3 id="line-${index}" class="line">${esc(row.line)}</h3><ul class="cells">${items.map(cell).join('')}</ul></section>`;
+  }).join('');
+}
+
 // The whole page under its body: the title with the scale, the paper
-// switch, the sheet and the bar with the total.
+// switch, the sheet, the bar with the total, and the 对答案 panel, closed.
 export function pageHtml(core, sheet, byWrong) {
   const switches = core.papers.map((each, index) =>
     `<input type="radio" name="paper" id="paper-${each.id}" value="${index}" class="sr-only"` +
@@ -106,5 +148,5 @@ export function pageHtml(core, sheet, byWrong) {
     `<p id="range" class="figure">${esc(bar.range)}</p>` +
     `<p id="combined" class="figure">${esc(bar.combined)}</p></div>` +
     '<p id="announce" class="sr-only" role="status" aria-live="polite" aria-atomic="true"></p>' +
-    '<p id="toast" class="toast" role="status" aria-live="polite"></p></section>';
+    '<p id="toast" class="toast" role="status" aria-live="polite"></p></section>' + answersPanelHtml();
 }

@@ -51,6 +51,37 @@ const scores = () =>
 
 const hint = (row) => page.$eval(box(row), (input) => input.closest('.row').querySelector('.hint').textContent);
 
+// 对答案, opened where it is closed.
+async function openAnswers() {
+  if (await page.$eval('#answers-panel', (panel) => panel.open)) return;
+  await page.$eval('#answers', (button) => button.scrollIntoView({ block: 'center' }));
+  await page.tap('#answers');
+}
+
+// The field's text replaced: tapped, all of it selected, then `enter` types
+// or pastes over it.
+async function replaceIn(field, enter) {
+  await openAnswers();
+  await page.tap(field);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await enter();
+}
+
+// A key pasted as from another page: through the clipboard (the test grants
+// it) and Ctrl+V.
+const pasteKey = (text) => replaceIn('#key', async () => {
+  await page.evaluate((copied) => navigator.clipboard.writeText(copied), text);
+  await page.keyboard.press('KeyV', { commands: ['Paste'] });
+});
+const typeMine = (text) => replaceIn('#mine', () => page.keyboard.type(text));
+
+async function allowClipboard() {
+  await shared.browser.defaultBrowserContext().overridePermissions(
+    shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
 async function copiedText() {
   await page.tap('#copy');
   return page.evaluate(() => navigator.clipboard.readText());
@@ -266,13 +297,14 @@ describe('what the window shows', () => {
     redo: () => page.$eval('#redo', (button) => button.click()),
     switch: (e) => choosePaper(e.paper),
     restart: async () => { await page.reload(); await firstResult(page); },
+    key: (e) => pasteKey(e.text),
+    mine: (e) => typeMine(e.text),
+    fill: () => page.tap('#fill'),
   };
   for (const c of cases) {
     test(c.name, async () => {
       await fresh(c.paper);
-      const context = shared.browser.defaultBrowserContext();
-      await context.overridePermissions(shared.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
-                                                                       'clipboard-sanitized-write']);
+      await allowClipboard();
       for (const event of c.events) {
         assert.ok(act[event.do], `no such event: ${event.do}`);
         await act[event.do](event);
@@ -293,6 +325,185 @@ describe('what the window shows', () => {
       }
     });
   }
+});
+
+// 对答案: a key pasted and the candidate's letters typed, checked item by item
+// in the panel, and 填入.
+describe('对答案', () => {
+  // Against these letters items 3, 7, 12, 30 and 40 are wrong.
+  const KEY = 'Listening\n1-8 BCADADCB 9-15 CADBACD\n16-25 BACDACBADB\n26-35 EIAOKBNFHC\n' +
+              '36-45 JEBGAKCFID\n46-55 DBACBACDBA\n';
+  const MINE = 'bcbda dab cadaacd bacdacbadb\neiaoabnfhc jebgbkcfid dbacb acdba\n';
+  const lines = () => page.$$eval('#items .line', (all) => all.map((line) => line.textContent));
+  // Each item's cell as a screen reader reads it, its verdict, and the
+  // colours that show the verdict.
+  const cells = () => page.$$eval('#items .item', (all) => all.map((cell) => {
+    const read = cell.cloneNode(true);
+    read.querySelectorAll('[aria-hidden="true"]').forEach((hidden) => hidden.remove());
+    return { read: read.textContent, verdict: cell.dataset.verdict,
+             colour: getComputedStyle(cell.querySelector('.verdict-word')).color,
+             ground: getComputedStyle(cell).backgroundColor };
+  }));
+  const fillDisabled = () => page.$eval('#fill', (button) => button.disabled);
+
+  beforeEach(async () => {
+    await fresh('cet6');
+    await allowClipboard();
+  });
+
+  test('each item shows the key\'s letter, the candidate\'s and right or wrong, in words and colour', async () => {
+    await pasteKey(KEY);
+    await typeMine('bcbda dab ca'); // the rest not typed yet: not checked
+    let shown = await cells();
+    assert.equal(shown.length, 55);
+    assert.deepEqual(shown.slice(9, 12).map((cell) => cell.read),
+                     ['10题，答案A，我的A，对', '11题，答案D，我的无，未核对', '12题，答案B，我的无，未核对']);
+    await typeMine(MINE);
+    shown = await cells();
+    assert.deepEqual(shown.filter((cell) => cell.verdict === 'wrong').map((cell) => cell.read),
+                     ['3题，答案A，我的B，错', '7题，答案C，我的A，错', '12题，答案B，我的A，错',
+                      '30题，答案K，我的A，错', '40题，答案A，我的B，错']);
+    assert.equal(shown.filter((cell) => cell.verdict === 'right').length, 50);
+    assert.equal(shown[0].read, '1题，答案B，我的B，对');
+    // Right and wrong differ in colour too, word and ground.
+    const [right, wrong] = [shown[0], shown[2]];
+    assert.notEqual(right.colour, wrong.colour);
+    assert.notEqual(right.ground, wrong.ground);
+    assert.deepEqual(await lines(), ['长对话 对 6，错 2：3、7', '听力篇章 对 6，错 1：12', '讲话/报道/讲座 对 10，错 0',
+                                     '选词填空 对 9，错 1：30', '长篇阅读 对 9，错 1：40', '仔细阅读 对 10，错 0']);
+  });
+
+  test('items missing are named, what was not read is said, and their rows keep their counts', async () => {
+    await tapAndType(3, '4'); // 选词填空, typed before the check
+    await openAnswers();
+    assert.equal(await fillDisabled(), true, 'nothing to fill yet');
+    // No letter for 30; two for 12; the candidate's last two not typed.
+    await pasteKey('Listening\n1-8 BCADADCB 9-15 CADBACD\n16-25 BACDACBADB\n26-29 EIAO 31-35 BNFHC\n' +
+                   '36-45 JEBGAKCFID\n46-55 DBACBACDBA\n12. C\n');
+    assert.equal(await fillDisabled(), true, 'no letters of the candidate\'s');
+    await typeMine(MINE.replace(/ba\n$/, ''));
+    assert.deepEqual(await lines(), ['长对话 对 6，错 2：3、7', '听力篇章 第 12 题未核对，不填入', '讲话/报道/讲座 对 10，错 0',
+                                     '选词填空 第 30 题未核对，不填入', '长篇阅读 对 9，错 1：40',
+                                     '仔细阅读 第 54、55 题未核对，不填入']);
+    assert.deepEqual(await page.$$eval('#key-problems li', (all) => all.map((problem) => problem.textContent)),
+                     ['第 12 题有两个答案：B 和 C']);
+    // Ctrl+Z in a field undoes its typing, not the sheet's last step.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyZ');
+    await page.keyboard.up('Control');
+    assert.equal(await page.evaluate(() => window.cetPage.sheet.counts[3]), '4');
+    await typeMine(MINE.replace(/ba\n$/, ''));
+    assert.equal(await fillDisabled(), false);
+    await page.tap('#fill');
+    assert.equal(await page.$eval('#answers-panel', (panel) => panel.open), false);
+    assert.deepEqual(await page.$$eval('.count', (boxes) => boxes.map((box) => box.value)),
+                     ['6', '7', '10', '4', '9', '10', '15', '15']);
+    assert.equal(await page.$eval('#undo', (button) => button.title), '撤销对答案');
+  });
+
+  test('at 320 px the panel scrolls only down, 填入 stays in reach, and it reads well in both schemes', async () => {
+    await fresh('cet6', SMALL_PHONE);
+    await allowClipboard();
+    await pasteKey(KEY);
+    await typeMine(MINE);
+    const layout = () => page.evaluate(() => {
+      const body = document.querySelector('.panel-body');
+      const fill = document.getElementById('fill').getBoundingClientRect();
+      const hit = document.elementFromPoint(fill.left + fill.width / 2, fill.top + fill.height / 2);
+      const panel = document.getElementById('answers-panel');
+      return { sideways: [document.documentElement, panel, body]
+                 .map((scrolled) => scrolled.scrollWidth - scrolled.clientWidth),
+               fillHit: hit?.id, fillInView: fill.top >= 0 && fill.bottom <= window.innerHeight,
+               small: [...panel.querySelectorAll('button, textarea')].map((control) => control.getBoundingClientRect())
+                 .filter(({ width, height }) => width < 44 || height < 44).length };
+    });
+    const reachable = { sideways: [0, 0, 0], fillHit: 'fill', fillInView: true, small: 0 };
+    for (const where of ['top', 'bottom']) {
+      await page.$eval('.panel-body', (body, to) => body.scrollTo(0, to === 'top' ? 0 : body.scrollHeight), where);
+      assert.deepEqual(await layout(), reachable, where);
+    }
+    await page.evaluate(() => { document.documentElement.style.fontSize = '200%'; });
+    assert.deepEqual(await layout(), reachable, 'at 200 % text');
+    await page.evaluate(() => { document.documentElement.style.fontSize = ''; });
+    await page.evaluate(await readFile(require.resolve('axe-core/axe.min.js'), 'utf8'));
+    for (const scheme of ['light', 'dark']) {
+      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+      const violations = await page.evaluate(async () =>
+        (await window.axe.run(document.getElementById('answers-panel'),
+                              { runOnly: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] }))
+          .violations.map(({ id, nodes }) => `${id}: ${nodes.map((node) => node.target).join(' ')}`));
+      assert.deepEqual(violations, [], scheme);
+    }
+    await page.tap('#fill');
+    assert.deepEqual(await page.$$eval('.count', (boxes) => boxes.map((box) => box.value)),
+                     ['6', '6', '10', '9', '9', '10', '15', '15']);
+  });
+
+  test('the key and the letters are kept across a reload, each paper its own', async () => {
+    await pasteKey(KEY);
+    await typeMine(MINE);
+    const shown = await lines();
+    await page.reload();
+    await firstResult(page);
+    await openAnswers();
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('key').value, document.getElementById('mine').value]),
+                     [KEY, MINE]);
+    assert.deepEqual(await lines(), shown);
+    await page.tap('#answers-close');
+    await choosePaper('cet4');
+    await openAnswers();
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('key').value, document.getElementById('mine').value]),
+                     ['', '']);
+  });
+
+  test('the saved picture names the wrong items, every text clear of the others', async () => {
+    // 讲话/报道/讲座 all wrong: its items are wider than the picture.
+    const allWrong = MINE.replace('bacdacbadb', 'abdcbdabca');
+    const drawn = await page.evaluate(async (key, mine) => {
+      const { core } = window.cetPage;
+      core.setKey(key);
+      core.setMine(mine);
+      window.cetPage.show(core.fill());
+      const texts = [];
+      const { fillText } = CanvasRenderingContext2D.prototype;
+      CanvasRenderingContext2D.prototype.fillText = function (text, x, y) {
+        const width = this.measureText(text).width;
+        const left = this.textAlign === 'right' ? x - width : x;
+        if (text) texts.push({ text, left, right: left + width, y });
+        return fillText.call(this, text, x, y);
+      };
+      const { drawReport } = await import('./picture.js');
+      const canvas = drawReport(window.cetPage.sheet.report, core.totalName);
+      CanvasRenderingContext2D.prototype.fillText = fillText;
+      return { texts, width: canvas.width / window.devicePixelRatio, height: canvas.height / window.devicePixelRatio };
+    }, KEY, allWrong);
+    const all = drawn.texts.map(({ text }) => text).join('');
+    assert.ok(all.includes('长对话对 6，错 2：3、7'), all);
+    assert.ok(all.includes('讲话/报道/讲座对 0，错 10：16、17、18、19、20、21、22、23、24、25'), all);
+    for (const [i, one] of drawn.texts.entries()) {
+      assert.ok(one.left >= 0 && one.right <= drawn.width && one.y <= drawn.height, one.text);
+      for (const other of drawn.texts.slice(i + 1)) {
+        const clear = other.y !== one.y || other.left >= one.right || other.right <= one.left;
+        assert.ok(clear, `${one.text} over ${other.text}`);
+      }
+    }
+  });
+
+  test('the 2006 paper offers no 对答案 and keeps nothing of one', async () => {
+    await choosePaper('cet6-2006');
+    assert.equal(await page.$('#answers'), null);
+    const kept = () => page.evaluate(() => localStorage.getItem('cet-calculator-kept'));
+    const before = await kept();
+    const answered = await page.evaluate(() => {
+      const { core } = window.cetPage;
+      core.setKey('1-5 BCADA');
+      return core.setMine('bcada');
+    });
+    assert.deepEqual([answered.items, answered.rows, answered.key], [[], [], '']);
+    assert.equal(await page.evaluate(() => window.cetPage.core.kept()), before);
+    await choosePaper('cet6');
+    assert.notEqual(await page.$('#answers'), null);
+  });
 });
 
 describe('typing and pasting', () => {
@@ -583,7 +794,7 @@ describe('the first paint and what is kept', () => {
     const kept = await page.evaluate(() => [localStorage.getItem('cet-calculator'),
                                             localStorage.getItem('cet-calculator-kept')]);
     assert.equal(kept[0], null);
-    assert.match(kept[1], /^format 3\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 5\ncet4 1_2 8\ncet4 1_3 6\n/);
+    assert.match(kept[1], /^format 4\npaper cet6-2006\n(cet6 .*\n){8}cet4 1_1 5\ncet4 1_2 8\ncet4 1_3 6\n/);
     assert.match(kept[1], /\ncet4 2_1 10\ncet4 2_2 10\ncet4 2_3 3\ncet4 3_1 15\ncet4 4_1 15\n$/);
     assert.doesNotMatch(kept[1], /cet6-2006 1_1/);
     await choosePaper('cet4');
@@ -592,7 +803,7 @@ describe('the first paint and what is kept', () => {
   });
 
   test('a kept text that cannot be read is set aside, and the page starts afresh and says so once; a newer one is left as it is', async () => {
-    for (const [text, said, afterwards] of [['{"paper":"cet4"}', /unreadable; set aside as cet-calculator-kept-unreadable, starting afresh/, /^format 3\n/],
+    for (const [text, said, afterwards] of [['{"paper":"cet4"}', /unreadable; set aside as cet-calculator-kept-unreadable, starting afresh/, /^format 4\n/],
                                             ['format 9\npaper cet4\n', /newer/, /^format 9\npaper cet4\n$/]]) {
       await fresh('cet6');
       await page.evaluate((stored) => localStorage.setItem('cet-calculator-kept', stored), text);
@@ -619,7 +830,7 @@ describe('the first paint and what is kept', () => {
   test('whatever the storage holds, the page starts with a sheet that takes taps', async () => {
     let seed = 2016;
     const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
-    const pieces = ['format 3\n', 'paper ', 'cet4 ', 'cet6 ', 'task ', '1_1 ', '4_1 ', '\n', '"', '\\',
+    const pieces = ['format 3\n', 'format 4\n', 'paper ', 'cet4 ', 'cet6 ', 'task ', 'key ', 'mine ', '1_1 ', '4_1 ', '\n', '"', '\\',
                     '\u0000', '\ud800', '\uffff', '完形', '99999999999', '-', '7', '{', '}', '[', ']', ':', ','];
     const stores = [
       ['cet-calculator-kept', 'format 3\npaper ab"c\ncet4 1_1 3\n'],
@@ -668,6 +879,8 @@ test('the page works under its own Content-Security-Policy, which admits nothing
   await page.goto(shared.server.url);
   await firstResult(page);
   await tapAndType(0, '6');
+  await typeMine('bcbda');
+  await page.tap('#answers-close');
   await page.tap('#by-wrong');
   await choosePaper('cet6-2006');
   await page.evaluate(async () => {
@@ -707,8 +920,9 @@ describe('every paper at 320 px and in both schemes', () => {
     test(paperId, async () => {
       await fresh(paperId, SMALL_PHONE);
       const layout = await page.evaluate(() => {
+        // What shows: the closed 对答案 panel's controls take no taps.
         const small = [...document.querySelectorAll('button, input:not(.sr-only), select, .papers label')]
-          .map((control) => control.getBoundingClientRect())
+          .filter((control) => control.checkVisibility()).map((control) => control.getBoundingClientRect())
           .filter(({ width, height }) => width < 44 || height < 44);
         return { overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
                  small: small.length };
