@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calc/report.h"
-#include "calc/session.h"
 #include "calc/result.h"
+#include "calc/session.h"
 #include "tests/test_support.h"
 
 namespace cet {
@@ -311,6 +311,12 @@ TEST(Report, NamesWrongItemsOnlyBesideTheCountsTheCheckGave) {
       << shown();
   session.countEdited(0, u"7");
   EXPECT_NE(shown().find("  长对话：对 7，错 1\n"), std::string::npos) << shown();
+
+  // 对答案 lists each row as it would fill it, or what keeps it from that.
+  const std::vector<RowCheck>& rows = session.answerCheck().check.rows;
+  EXPECT_EQ(testing::utf8(rowCheckLine(cet6Paper2016(), rows[0])), "长对话 对 6，错 2：2、8");
+  EXPECT_EQ(testing::utf8(rowCheckLine(cet6Paper2016(), rows[1])),
+            "听力篇章 第 15 题未核对，不填入");
 }
 
 TEST(Report, CombinedFigureWithoutAScore) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "calc/answer_key.h"
-#include "calc/number_text.h"
 #include "calc/papers.h"
 #include "calc/report.h"
 
@@ -97,21 +96,6 @@ std::string_view verdictName(ItemCheck::Verdict verdict) {
 
 std::u16string letterText(char16_t letter) {
   return letter == kNoLetter ? std::u16string() : std::u16string(1, letter);
-}
-
-// A checked row as the panel lists it: its counts and the items found wrong,
-// as the report names them ("长对话 对 6，错 2：3、7"), or the items that keep
-// it from being filled.
-std::u16string rowLine(const Paper& paper, const RowCheck& row) {
-  std::u16string line = std::u16string(paper.rows[row.row].spokenTitle()) + u" ";
-  if (!row.count) return line + itemsText(row.missing) + u"未核对，不填入";
-  line += std::u16string(kRightWord) + u" " + formatWholeNumber(*row.count) + u"，" +
-          std::u16string(kWrongWord) + u" " +
-          formatWholeNumber(static_cast<std::int64_t>(row.wrong.size()));
-  for (std::size_t i = 0; i < row.wrong.size(); ++i) {
-    line += (i == 0 ? u"：" : u"、") + formatWholeNumber(row.wrong[i]);
-  }
-  return line;
 }
 
 void writeProblems(Json& j, const Paper& paper, const std::vector<LetterProblem>& problems) {
@@ -218,7 +202,7 @@ void writeAnswers(Json& j, const Session& session) {
     for (int item : row.wrong) j.number(item);
     j.close(']').key("missing").open('[');
     for (int item : row.missing) j.number(item);
-    j.close(']').key("line").string(rowLine(paper, row)).close('}');
+    j.close(']').key("line").string(rowCheckLine(paper, row)).close('}');
   }
   j.close(']').key("keyProblems");
   writeProblems(j, paper, answers.key.problems);
