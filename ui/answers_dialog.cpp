@@ -81,6 +81,8 @@ AnswersDialog::AnswersDialog(Session& session, QWidget* parent)
   items_->setSelectionMode(QAbstractItemView::SingleSelection);
   items_->setTabKeyNavigation(false);  // Tab goes on to 填入
   items_->setWordWrap(false);
+  // A line of text a row, so that more of the 55 items show at once.
+  items_->verticalHeader()->setDefaultSectionSize(items_->fontMetrics().lineSpacing() + 6);
 
   auto* rowsHeading = new QLabel(tr("Counts to fill in:"), this);
   rows_ = new QLabel(this);
@@ -242,9 +244,13 @@ void AnswersDialog::fitScreen() {
   const QSize least = minimumSizeHint();
   const QRect available =
       (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
+  const QSize preferred(kFieldsWidth + items_->width() + layout()->spacing() +
+                            layout()->contentsMargins().left() +
+                            layout()->contentsMargins().right(),
+                        kPreferredHeight);
   resize(
-      std::max(least.width(), kFieldsWidth + items_->width() + 40),
-      std::max(least.height(), std::min(kPreferredHeight, available.height() - kFrameAllowance)));
+      std::max(least.width(), std::min(preferred.width(), available.width() - kFrameAllowance)),
+      std::max(least.height(), std::min(preferred.height(), available.height() - kFrameAllowance)));
 }
 
 }  // namespace cet::ui

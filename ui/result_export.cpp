@@ -41,8 +41,8 @@ QImage withNotes(const QImage& table, const QStringList& notes, qreal zoom, qrea
   if (notes.isEmpty()) return table;
   QFont font = songFont(static_cast<int>(std::lround(kLabelFontPixels * zoom)));
   font.setStyleStrategy(textStrategy(pixelRatio * zoom));
-  const int lineHeight = QFontMetrics(font).lineSpacing();
   const int margin = static_cast<int>(std::lround(kNotesMargin * zoom));
+  const int lineHeight = QFontMetrics(font).lineSpacing() + margin / 2;
   const QSize tableSize = table.deviceIndependentSize().toSize();
   const QSize size(tableSize.width(),
                    tableSize.height() + 2 * margin + lineHeight * static_cast<int>(notes.size()));
