@@ -224,16 +224,22 @@ TEST_F(Answers, ARowWithMissingItemsIsNamedAndKeepsItsCount) {
 }
 
 TEST_F(Answers, The2006PaperOffersNoCheckAndTodaysPapersDo) {
+  // In the window's menu, which the fields' menus offer too.
+  const auto offered = [this] {
+    for (QAction* action : window_->actions()) {
+      if (action->text().contains(u"对答案")) return true;
+    }
+    return false;
+  };
   open(cet6Paper2006());
   const QString before = text(name::countBox(u"1_1"));
+  EXPECT_FALSE(offered());
   EXPECT_EQ(pressCtrlK(), nullptr);
   EXPECT_EQ(text(name::countBox(u"1_1")), before);
-  for (QAction* action : window_->actions()) {
-    EXPECT_FALSE(action->text().contains(u"对答案")) << action->text().toStdString();
-  }
   EXPECT_FALSE(helpPage().contains(u"对答案"));
 
   window_->setPaper(cet6Paper2016());
+  EXPECT_TRUE(offered());
   const QString help = helpPage();
   EXPECT_TRUE(help.contains(QStringLiteral("Ctrl+K")) && help.contains(u"对答案"))
       << help.toStdString();
@@ -242,6 +248,7 @@ TEST_F(Answers, The2006PaperOffersNoCheckAndTodaysPapersDo) {
   backToTheWindow();
   // And gone again when the 2006 paper is shown.
   window_->setPaper(cet6Paper2006());
+  EXPECT_FALSE(offered());
   EXPECT_EQ(pressCtrlK(), nullptr);
 }
 
