@@ -97,8 +97,10 @@ MainWindow::~MainWindow() {
   // Destroying the boxes moves the focus: the connection must not reach a
   // window that is already only a QWidget.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-  // The table shows a sheet of the session, which goes before the children.
+  // The table shows a sheet of the session, which goes before the children;
+  // so does 对答案, which checks its texts.
   delete view_;
+  qDeleteAll(findChildren<AnswersDialog*>(Qt::FindDirectChildrenOnly));
 }
 
 const Paper& MainWindow::paper() const { return view_->paper(); }
