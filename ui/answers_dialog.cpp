@@ -21,6 +21,7 @@
 namespace cet::ui {
 namespace {
 
+// The fields' width and the dialog's height, where the screen has room.
 constexpr int kFieldsWidth = 400;
 constexpr int kPreferredHeight = 640;
 // Room left for the title bar and the frame, which are not known before the
@@ -32,8 +33,9 @@ constexpr int kMineLines = 2;
 
 enum Column { kItemColumn, kKeyColumn, kMineColumn, kVerdictColumn, kColumns };
 
-// Right and wrong as the sheet's own figures are coloured, each at 4.5:1 or
-// more on the grid's white.
+// Right and wrong take the green and the red of the verdict and the report
+// (colour::kReached, colour::kReportText), an item not checked this grey:
+// each at 4.5:1 or more on the grid's white.
 const QColor kNotCheckedColour{0x59, 0x59, 0x59};
 
 QPlainTextEdit* letterField(const QString& name, const QString& placeholder, QWidget* parent) {
