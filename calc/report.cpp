@@ -22,6 +22,16 @@ std::u16string rangeText(const Estimates& estimates, std::u16string_view between
          formatWholeNumber(estimates.high);
 }
 
+// "：3、7" after a row's counts; nothing where no item was wrong.
+std::u16string wrongItemsText(const std::vector<int>& wrong) {
+  std::u16string text;
+  for (std::size_t i = 0; i < wrong.size(); ++i) {
+    text += i == 0 ? u"：" : u"、";
+    text += formatWholeNumber(static_cast<std::int16_t>(wrong[i]));
+  }
+  return text;
+}
+
 }  // namespace
 
 std::u16string ReportFigure::caption() const { return std::u16string(name) + u"：" + value; }
@@ -70,15 +80,18 @@ void nameWrongItems(Report& report, const KeyCheck& check) {
   for (ReportSection& section : report.sections) {
     for (ReportRow& shown : section.rows) {
       for (const RowCheck& row : check.rows) {
-        if (row.row != shown.row || row.wrong.empty()) continue;
-        shown.counts += u"：";
-        for (std::size_t i = 0; i < row.wrong.size(); ++i) {
-          if (i > 0) shown.counts += u"、";
-          shown.counts += formatWholeNumber(static_cast<std::int16_t>(row.wrong[i]));
-        }
+        if (row.row == shown.row) shown.counts += wrongItemsText(row.wrong);
       }
     }
   }
+}
+
+std::u16string rowCheckLine(const Paper& paper, const RowCheck& row) {
+  std::u16string line = std::u16string(paper.rows[row.row].spokenTitle()) + u" ";
+  if (!row.count) return line + itemsText(row.missing) + u"未核对，不填入";
+  const auto wrong = static_cast<std::int16_t>(row.wrong.size());
+  return line + std::u16string(kRightWord) + u" " + formatWholeNumber(*row.count) + u"，" +
+         std::u16string(kWrongWord) + u" " + formatWholeNumber(wrong) + wrongItemsText(row.wrong);
 }
 
 Report reportOf(const Session& session) {

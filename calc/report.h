@@ -73,6 +73,10 @@ Report reportOf(const Session& session);
 // "对 6，错 2：3、7".
 void nameWrongItems(Report& report, const KeyCheck& check);
 
+// A checked row as 对答案 lists it: "长对话 对 6，错 2：3、7", or the items
+// that keep it from being filled: "选词填空 第 30 题未核对，不填入".
+std::u16string rowCheckLine(const Paper& paper, const RowCheck& row);
+
 // Why the report gives two estimates and how far to trust them; empty where
 // the paper has one.
 std::u16string estimatesNote(const Paper& paper, char16_t decimalSeparator);

@@ -209,7 +209,7 @@ TEST_F(Answers, ARowWithMissingItemsIsNamedAndKeepsItsCount) {
             "讲话/报道/讲座 对 10，错 0\n"
             "选词填空 对 10，错 0\n"
             "长篇阅读 对 9，错 1：40\n"
-            "仔细阅读 缺第 51–55 题，不填");
+            "仔细阅读 第 51–55 题未核对，不填入");
   const AnswerCheck checked =
       checkAnswers(cet6Paper2016(), {key.toStdU16String(), kMine.toStdU16String()});
   ASSERT_FALSE(checked.key.problems.empty());

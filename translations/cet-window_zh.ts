@@ -68,10 +68,6 @@
         <translation>第 %1 题：答案 %2，你的 %3，%4</translation>
     </message>
     <message>
-        <source>%1: %2 missing, not filled</source>
-        <translation>%1 缺%2，不填</translation>
-    </message>
-    <message>
         <source>Key: %1</source>
         <translation>答案：%1</translation>
     </message>

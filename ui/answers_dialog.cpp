@@ -203,22 +203,8 @@ void AnswersDialog::showItems(const AnswerCheck& checked) {
 }
 
 void AnswersDialog::showRows(const AnswerCheck& checked) {
-  // Each count as 填入 would leave the report: the session itself, filled.
-  Session filled = session_;
-  filled.fillCounts(filled.answerCheck().check);
-  const Report report = reportOf(filled);
   QStringList lines;
-  for (const RowCheck& row : checked.check.rows) {
-    for (const ReportSection& section : report.sections) {
-      for (const ReportRow& shown : section.rows) {
-        if (shown.row != row.row) continue;
-        const QString title = toQString(shown.title);
-        lines << (row.count ? title + QLatin1Char(' ') + toQString(shown.counts)
-                            : tr("%1: %2 missing, not filled")
-                                  .arg(title, toQString(itemsText(row.missing))));
-      }
-    }
-  }
+  for (const RowCheck& row : checked.check.rows) lines << toQString(rowCheckLine(paper_, row));
   rows_->setText(lines.join(QLatin1Char('\n')));
   fill_->setEnabled(std::any_of(checked.check.rows.begin(), checked.check.rows.end(),
                                 [](const RowCheck& row) { return row.count.has_value(); }));
