@@ -1,16 +1,19 @@
 // The cases of both_faces.json, which the page's tests run too, on the window:
-// the same events give the same figures, words and copied text.
+// the same events give the same figures, words and copied text. 对答案 is
+// driven through its dialog: the key pasted, the letters typed, 填入 clicked.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 #include <vector>
@@ -57,6 +60,24 @@ class BothFaces : public Today, public ::testing::WithParamInterface<FacesCase> 
     }
     return {};
   }
+  // 对答案 as it is open, else opened from the keyboard, as a user would.
+  QDialog* answers() {
+    auto* dialog = find<QDialog>(QStringLiteral("dlgAnswers"));
+    if (dialog && dialog->isVisible()) return dialog;
+    QTest::keyClick(keys(), Qt::Key_K, Qt::ControlModifier);
+    dialog = find<QDialog>(QStringLiteral("dlgAnswers"));
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+  }
+  // A letter field of 对答案, its text selected to be replaced.
+  QPlainTextEdit* letterField(const char* name) {
+    QDialog* dialog = answers();
+    if (!dialog) return nullptr;
+    auto* field = dialog->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    if (!field) return nullptr;
+    field->setFocus();
+    field->selectAll();
+    return field;
+  }
   void type(const QString& name, const QString& text) {
     auto* box = find<QLineEdit>(name);
     ASSERT_NE(box, nullptr) << name.toStdString();
@@ -102,6 +123,28 @@ TEST_P(BothFaces, TheWindowShowsWhatThePageShows) {
         window_->setPaper(*paper);
       }
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else if (what == "key") {
+      QPlainTextEdit* key = letterField("txtKey");
+      ASSERT_NE(key, nullptr) << "no answer key field in 对答案";
+      QGuiApplication::clipboard()->setText(event["text"].toString());
+      QTest::keyClick(key, Qt::Key_V, Qt::ControlModifier);
+    } else if (what == "mine") {
+      QPlainTextEdit* mine = letterField("txtMine");
+      ASSERT_NE(mine, nullptr) << "no field for the candidate's letters in 对答案";
+      for (QChar letter : event["text"].toString()) {
+        if (letter == u'\n') {
+          QTest::keyClick(mine, Qt::Key_Return);
+        } else {
+          QTest::keyClick(mine, letter.toLatin1());
+        }
+      }
+    } else if (what == "fill") {
+      QDialog* dialog = answers();
+      ASSERT_NE(dialog, nullptr);
+      auto* fill = dialog->findChild<QAbstractButton*>(QStringLiteral("btnFill"));
+      ASSERT_NE(fill, nullptr);
+      QTest::mouseClick(fill, Qt::LeftButton);
+      EXPECT_FALSE(dialog->isVisible()) << "填入 closes 对答案";
     } else if (what == "restart") {
       close();
       openAsTheLauncherDoes();

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
@@ -115,6 +117,27 @@ TEST_F(Today, AZoomKeptOpensAtTheLargestStepTheScreenHolds) {
     expectLargestStepOnTheScreen(*window_, cet6Paper2016(), QByteArray(kept).toDouble());
     close();
   }
+}
+
+// 对答案 stays on the screen, also when a messy key leaves many lines of
+// problems, and is never squeezed below what its controls need.
+TEST_F(Today, TheCheckOfAnswersFitsTheScreen) {
+  open(cet6Paper2016());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+  auto* dialog = window_->findChild<QDialog*>(QStringLiteral("dlgAnswers"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  QString messy;
+  for (int item = 1; item <= 25; ++item) messy += QStringLiteral("%1. Z ").arg(item);
+  dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtKey"))->setPlainText(messy);
+  QCoreApplication::processEvents();
+  const QRect available = dialog->screen()->availableGeometry();
+  const QRect frame = dialog->frameGeometry();
+  EXPECT_TRUE(available.contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  const QSize least = dialog->minimumSizeHint();
+  EXPECT_GE(dialog->width(), least.width());
+  EXPECT_GE(dialog->height(), least.height());
 }
 
 TEST(SmallScreen, ASwitchToATallerPaperKeepsTheTitleBarOnTheScreen) {

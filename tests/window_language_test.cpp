@@ -4,17 +4,21 @@
 // missing from the catalogue shows up here in English.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
 
+#include "calc/answer_key.h"
 #include "calc/papers.h"
 #include "tests/modal_dialogs.h"
 #include "tests/test_support.h"
@@ -24,16 +28,17 @@
 namespace cet::testing {
 namespace {
 
-// Keys and the makers' name stay Latin in a Chinese text.
+// Keys, the makers' name and words of capitals (answer letters, PDF) stay
+// Latin in a Chinese text.
 bool inTheWindowsLanguage(QString text) {
   text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));  // mnemonics: 试卷(&E)
   static const QRegularExpression word(QStringLiteral("[A-Za-z]+[0-9]*"));
-  static const QStringList kept = {"Ctrl",      "Shift",   "Alt", "Tab",
+  static const QStringList kept = {"Ctrl",      "Shift",   "Alt", "Tab", "Enter",
                                    "Backspace", "Orlenta", "PNG", "png"};
   for (const QRegularExpressionMatch& match : word.globalMatch(text)) {
     const QString found = match.captured();
     if (!kept.contains(found) &&
-        !QRegularExpression(QStringLiteral("^([A-Z]|F[0-9]+)$")).match(found).hasMatch()) {
+        !QRegularExpression(QStringLiteral("^([A-Z]+|F[0-9]+)$")).match(found).hasMatch()) {
       return false;
     }
   }
@@ -60,6 +65,42 @@ class WindowLanguage : public ::testing::TestWithParam<const Paper*> {
       check(QStringLiteral("about"), about.toPlainText());
     }
     dialog->accept();
+  }
+  // 对答案 with a row filled, one missing items, a blank answer and texts
+  // not read, so that every kind of line shows.
+  void checkAnswersDialog(QWidget& window) {
+    for (QAction* action : window.actions()) {
+      if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_K)) action->trigger();
+    }
+    auto* dialog = window.findChild<QDialog*>(QStringLiteral("dlgAnswers"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtKey"))
+        ->setPlainText(QStringLiteral("1-8 BCADADCB 9. F 10. A"));
+    dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtMine"))
+        ->setPlainText(QStringLiteral("bc-dadcb ab ffff"));
+    check(QStringLiteral("dialog title"), dialog->windowTitle());
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+      const QString where =
+          widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
+      check(where, widget->accessibleName());
+      check(where, widget->accessibleDescription());
+      check(where, widget->toolTip());
+      if (auto* label = qobject_cast<QLabel*>(widget)) check(where, label->text());
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(where, button->text());
+      if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
+        check(where, field->placeholderText());
+      }
+      if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+          check(where, grid->horizontalHeaderItem(column)->text());
+          for (int row = 0; row < grid->rowCount(); ++row) {
+            check(where, grid->item(row, column)->text());
+            check(where, grid->item(row, column)->data(Qt::AccessibleTextRole).toString());
+          }
+        }
+      }
+    }
+    dialog->close();
   }
 };
 
@@ -90,6 +131,7 @@ TEST_P(WindowLanguage, EveryTextIsChineseInAnEnglishLocale) {
   ASSERT_NE(about, nullptr);
   about->trigger();
   EXPECT_EQ(answers.seen().size(), 2);
+  if (keyedItemCount(*GetParam()) > 0) checkAnswersDialog(*window);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPaper, WindowLanguage, ::testing::ValuesIn(allPapers()), PaperName());

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>cet::ui::AnswersDialog</name>
+    <message>
+        <source>Check answers</source>
+        <translation>对答案</translation>
+    </message>
+    <message>
+        <source>Paste the answer key here, as copied from a web page or a PDF</source>
+        <translation>在此粘贴答案，从网页或 PDF 复制来的即可</translation>
+    </message>
+    <message>
+        <source>Your letters in item order, e.g. BCADA DCB…; - for an item left blank</source>
+        <translation>按题号顺序输入你选的字母，如 BCADA DCB…；没答的题写 -</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key:</source>
+        <translation>答案(&amp;K)：</translation>
+    </message>
+    <message>
+        <source>&amp;Your letters:</source>
+        <translation>你的答案(&amp;Y)：</translation>
+    </message>
+    <message>
+        <source>Items checked</source>
+        <translation>逐题对照</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>题号</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>你的</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Counts to fill in:</source>
+        <translation>填入后各题型：</translation>
+    </message>
+    <message>
+        <source>&amp;Fill in</source>
+        <translation>填入(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Enter every count the check knows, as one step to undo (%1)</source>
+        <translation>填入能对出的各题型对题数，一步即可撤销（%1）</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未对</translation>
+    </message>
+    <message>
+        <source>Item %1: key %2, yours %3, %4</source>
+        <translation>第 %1 题：答案 %2，你的 %3，%4</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <translation>答案：%1</translation>
+    </message>
+    <message>
+        <source>Yours: %1</source>
+        <translation>你的答案：%1</translation>
+    </message>
+    <message>
+        <source>Not read:</source>
+        <translation>未读出：</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>cet::ui::HelpDialog</name>
     <message>
         <source>Help — %1</source>
@@ -92,6 +175,10 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;How the estimate is made&lt;/b&gt;: enter on each row how many items you got right (or, on today&apos;s papers, how many you got wrong, in the wrong column), and for translation and writing your own mark (0–15). Each part&apos;s raw score (listening and reading %1 each, translation and writing %2 each) is scaled to the part&apos;s score on the 710-point scale in two stretches, split at %3 or %4, and the total is the sum of the four parts&apos; scores.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Two estimates&lt;/b&gt;: %6&lt;/p&gt;&lt;p&gt;&lt;b&gt;%7 points&lt;/b&gt;: band 4 candidates need %7 to sit band 6; for band 6, %7 is what most universities and employers take as a &quot;pass&quot;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Marking your own translation and writing&lt;/b&gt;: %5&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;怎样估分&lt;/b&gt;：逐行填入答对的题数（今天的试卷也可以在错题数一栏填答错的题数），翻译和写作填自估分（0–15）。每部分先算原始分（听力、阅读各 %1 分，翻译、写作各 %2 分），再按原始分在 %3 或 %4 处分两段换算成 710 分制的部分分数，总分是四个部分分数之和。&lt;/p&gt;&lt;p&gt;&lt;b&gt;两个估分&lt;/b&gt;：%6&lt;/p&gt;&lt;p&gt;&lt;b&gt;%7 分&lt;/b&gt;：四级总分达到 %7 分才能报考六级；六级 %7 分是多数高校和用人单位看作“通过”的分数线。&lt;/p&gt;&lt;p&gt;&lt;b&gt;翻译和写作怎样自估&lt;/b&gt;：%5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>check your letters against an answer key and fill in the counts</source>
+        <translation>对答案：把你的答案与答案核对，填入对题数</translation>
     </message>
 </context>
 <context>
@@ -279,6 +366,10 @@
     <message>
         <source> or </source>
         <translation> 或 </translation>
+    </message>
+    <message>
+        <source>&amp;Check answers…</source>
+        <translation>对答案(&amp;K)…</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,11 @@ QString helpPageHtml(const HelpKeys& keys) {
              HelpPage::tr("undo, redo: typing, steps, restore, the task or a paper switch, "
                           "wherever the focus is")) +
          row(keys.restore, HelpPage::tr("restore: every row back to full marks")) +
+         (keys.checkAnswers.isEmpty()
+              ? QString()
+              : row(keys.checkAnswers,
+                    HelpPage::tr("check your letters against an answer key and fill in the "
+                                 "counts"))) +
          row(keys.copy, HelpPage::tr("copy the result")) +
          row(keys.save, HelpPage::tr("save the table as a picture")) +
          row(keys.zoomIn + QLatin1Char(' ') + keys.zoomOut + QLatin1Char(' ') + keys.actualSize +

@@ -11,9 +11,10 @@ QString programTitle();
 // The marking bands of translation and writing, for the rows a candidate
 // marks for themselves.
 QString markingBandsText();
-// The keys the help page lists, as the window's own actions have them.
+// The keys the help page lists, as the window's own actions have them;
+// checkAnswers empty on a paper without a key.
 struct HelpKeys {
-  QString undo, redo, restore, copy, save, zoomIn, zoomOut, actualSize, help, menu;
+  QString undo, redo, restore, checkAnswers, copy, save, zoomIn, zoomOut, actualSize, help, menu;
 };
 
 // A short page: how the estimate is made, what 425 means, the keys.

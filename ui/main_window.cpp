@@ -15,6 +15,7 @@
 #include "calc/papers.h"
 #include "calc/report.h"
 #include "calc/result.h"
+#include "ui/answers_dialog.h"
 #include "ui/count_box_edit.h"
 #include "ui/help_dialog.h"
 #include "ui/help_texts.h"
@@ -96,8 +97,10 @@ MainWindow::~MainWindow() {
   // Destroying the boxes moves the focus: the connection must not reach a
   // window that is already only a QWidget.
   disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-  // The table shows a sheet of the session, which goes before the children.
+  // The table shows a sheet of the session, which goes before the children;
+  // so does 对答案, which checks its texts.
   delete view_;
+  qDeleteAll(findChildren<AnswersDialog*>(Qt::FindDirectChildrenOnly));
 }
 
 const Paper& MainWindow::paper() const { return view_->paper(); }
@@ -109,6 +112,7 @@ void MainWindow::createActions() {
   connect(actions_, &WindowActions::redoRequested, this, &MainWindow::redoStep);
   connect(actions_, &WindowActions::copyRequested, this, &MainWindow::copyResult);
   connect(actions_, &WindowActions::saveRequested, this, &MainWindow::askAndSavePicture);
+  connect(actions_, &WindowActions::checkAnswersRequested, this, &MainWindow::checkAnswers);
   connect(actions_, &WindowActions::helpRequested, this, &MainWindow::showHelp);
   connect(actions_, &WindowActions::aboutRequested, this, &MainWindow::showAbout);
   actions_->showSteps(session_.history());
@@ -142,6 +146,19 @@ void MainWindow::apply(const Session::Applied& applied) {
     view_->refresh(applied.changes);
   }
   changed();
+}
+
+void MainWindow::checkAnswers() {
+  if (keyedItemCount(session_.paper()) == 0) return;
+  auto* dialog = new AnswersDialog(session_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &AnswersDialog::textsChanged, this, &MainWindow::keepEntries);
+  connect(dialog, &AnswersDialog::fillRequested, this, &MainWindow::fillCounts);
+  dialog->open();
+}
+
+void MainWindow::fillCounts() {
+  apply({.changes = session_.fillCounts(session_.answerCheck().check)});
 }
 
 void MainWindow::showHelp() {
@@ -188,15 +205,17 @@ void MainWindow::keepEntries() {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) { actions_->popUp(event->globalPos()); }
 
-QString MainWindow::resultText() const { return ui::resultText(*view_); }
+QString MainWindow::resultText() const { return ui::resultText(session_); }
 
 void MainWindow::copyResult() { QGuiApplication::clipboard()->setText(resultText()); }
 
 QString MainWindow::savePicture(const QString& path) const {
-  return ui::savePicture(*view_, devicePixelRatioF(), path);
+  return ui::savePicture(*view_, wrongItemLines(session_), devicePixelRatioF(), path);
 }
 
-void MainWindow::askAndSavePicture() { ui::askAndSavePicture(this, *view_); }
+void MainWindow::askAndSavePicture() {
+  ui::askAndSavePicture(this, *view_, wrongItemLines(session_));
+}
 
 void MainWindow::setZoom(qreal zoom) { zoom_->setZoom(zoom); }
 

@@ -1,7 +1,8 @@
 // The calculator window, frmMain: one paper's table with its controls, and a
 // context menu that switches the paper in place, undoes a switch or a
-// restore, copies the result as text, saves the table as a picture and shows
-// the help. Each paper keeps its entries while another is shown.
+// restore, checks the candidate's letters against an answer key (对答案),
+// copies the result as text, saves the table as a picture and shows the
+// help. Each paper keeps its entries while another is shown.
 #pragma once
 
 #include <QWidget>
@@ -73,6 +74,9 @@ class MainWindow : public QWidget {
   void showAbout();
   void createActions();
   void copyResult();
+  // 对答案 on today's papers, and its 填入: one step of the history.
+  void checkAnswers();
+  void fillCounts();
   void askAndSavePicture();
   void followScreenScale();
   void zoomBySteps(int steps);

@@ -5,16 +5,21 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "calc/report.h"
 #include "calc/result.h"
+#include "calc/session.h"
 #include "ui/qt_text.h"
 #include "ui/sheet_view.h"
+#include "ui/table_style.h"
 
 namespace cet::ui {
 namespace {
@@ -23,17 +28,62 @@ namespace {
 constexpr qreal kSavedPictureScale = 2;
 constexpr int kSavedNoticeMs = 4000;
 
+// The room around the notes under the table, at 100 %.
+constexpr int kNotesMargin = 8;
+
 struct ResultExport {
   Q_DECLARE_TR_FUNCTIONS(cet::ui::ResultExport)
 };
 
-}  // namespace
-
-QString resultText(const SheetView& view) {
-  return toQString(reportText(reportOf(resultOf(view.sheet()), view.sheet().decimalSeparator())));
+// The table's picture with a line for each note under it, on the window's
+// ground in the report's red, at the table's zoom.
+QImage withNotes(const QImage& table, const QStringList& notes, qreal zoom, qreal pixelRatio) {
+  if (notes.isEmpty()) return table;
+  QFont font = songFont(static_cast<int>(std::lround(kLabelFontPixels * zoom)));
+  font.setStyleStrategy(textStrategy(pixelRatio * zoom));
+  const int margin = static_cast<int>(std::lround(kNotesMargin * zoom));
+  const int lineHeight = QFontMetrics(font).lineSpacing() + margin / 2;
+  const QSize tableSize = table.deviceIndependentSize().toSize();
+  const QSize size(tableSize.width(),
+                   tableSize.height() + 2 * margin + lineHeight * static_cast<int>(notes.size()));
+  QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(pixelRatio);
+  image.fill(colour::kWindowBackground);
+  QPainter painter(&image);
+  painter.drawImage(QPoint(0, 0), table);
+  painter.setFont(font);
+  painter.setPen(colour::kReportText);
+  int top = tableSize.height() + margin;
+  for (const QString& note : notes) {
+    painter.drawText(QRect(margin, top, size.width() - 2 * margin, lineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, note);
+    top += lineHeight;
+  }
+  return image;
 }
 
-QString savePicture(const SheetView& view, qreal pixelRatio, const QString& path) {
+}  // namespace
+
+QString resultText(const Session& session) { return toQString(reportText(reportOf(session))); }
+
+QStringList wrongItemLines(const Session& session) {
+  // The rows whose counts the session's report names more of than the
+  // sheet's own report does.
+  const Report named = reportOf(session);
+  const Report plain = reportOf(resultOf(session.sheet()), session.sheet().decimalSeparator());
+  QStringList lines;
+  for (std::size_t section = 0; section < named.sections.size(); ++section) {
+    const std::vector<ReportRow>& rows = named.sections[section].rows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      if (rows[row].counts == plain.sections[section].rows[row].counts) continue;
+      lines << toQString(rows[row].title) + QLatin1Char(' ') + toQString(rows[row].counts);
+    }
+  }
+  return lines;
+}
+
+QString savePicture(const SheetView& view, const QStringList& notes, qreal pixelRatio,
+                    const QString& path) {
   // A sheet of its own drawn at the picture's scale, as the window would
   // draw it zoomed: sharp, not enlarged from the screen's pixels.
   SheetView picture(view.sheet(), nullptr);
@@ -42,10 +92,12 @@ QString savePicture(const SheetView& view, qreal pixelRatio, const QString& path
   picture.followScale(pixelRatio);
   picture.setZoom(std::max(kSavedPictureScale, pixelRatio) / pixelRatio);
   QImageWriter writer(path, "PNG");
-  return writer.write(picture.grab().toImage()) ? QString() : writer.errorString();
+  return writer.write(withNotes(picture.grab().toImage(), notes, picture.zoom(), pixelRatio))
+             ? QString()
+             : writer.errorString();
 }
 
-void askAndSavePicture(QWidget* window, const SheetView& view) {
+void askAndSavePicture(QWidget* window, const SheetView& view, const QStringList& notes) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString name =
@@ -57,7 +109,7 @@ void askAndSavePicture(QWidget* window, const SheetView& view) {
   if (path.isEmpty()) return;
   // A name typed without the suffix still gets it, as the filter promises.
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
-  const QString failure = savePicture(view, window->devicePixelRatioF(), path);
+  const QString failure = savePicture(view, notes, window->devicePixelRatioF(), path);
   if (!failure.isEmpty()) {
     QMessageBox::warning(window, window->windowTitle(),
                          ResultExport::tr("The picture could not be saved:\n%1\n\n%2")

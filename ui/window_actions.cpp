@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <functional>
 
+#include "calc/answer_key.h"
 #include "calc/papers.h"
 #include "calc/sheet_history.h"
 #include "ui/edit_keys.h"
@@ -28,6 +29,9 @@ WindowActions::WindowActions(QWidget* window, WindowZoom* zoom)
   }
   papersMenu_ = new QMenu(tr("&Paper"), window_);
   papersMenu_->addActions(paperActions_->actions());
+  checkAnswersAction_ = new QAction(tr("&Check answers…"), this);
+  checkAnswersAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  connect(checkAnswersAction_, &QAction::triggered, this, &WindowActions::checkAnswersRequested);
   copyAction_ = new QAction(tr("Copy the &result"), this);
   copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   connect(copyAction_, &QAction::triggered, this, &WindowActions::copyRequested);
@@ -103,6 +107,12 @@ void WindowActions::addMenuKey() {
 }
 
 void WindowActions::showPaper(const Paper& paper) {
+  // Not the window's on a paper without a key, whose menu and keys stay as
+  // they were.
+  const bool offered = window_->actions().contains(checkAnswersAction_);
+  if (keyedItemCount(paper) > 0 && !offered)
+    window_->insertAction(copyAction_, checkAnswersAction_);
+  if (keyedItemCount(paper) == 0 && offered) window_->removeAction(checkAnswersAction_);
   const auto papers = allPapers();
   for (std::size_t i = 0; i < papers.size(); ++i) {
     if (papers[i] == &paper) paperActions_->actions()[static_cast<qsizetype>(i)]->setChecked(true);
@@ -138,6 +148,9 @@ HelpKeys WindowActions::helpKeys(const QKeySequence& restore) const {
   return {.undo = all(undoAction_),
           .redo = all(redoAction_),
           .restore = restore.toString(QKeySequence::NativeText),
+          .checkAnswers = window_->actions().contains(checkAnswersAction_)
+                              ? first(checkAnswersAction_)
+                              : QString(),
           .copy = first(copyAction_),
           .save = first(saveAction_),
           .zoomIn = first(zoomInAction_),

@@ -1,9 +1,9 @@
 // The window's actions and their menu: the papers, the zoom, undo and redo,
-// copying the result, saving the picture, the help and the about box. They
-// are the window's own actions, so that their shortcuts work wherever the
-// focus is and the text fields' menus offer them too; Shift+F10 asks the
-// focused control for its menu. What they do is the window's business: each
-// says so by a signal, but the zoom, which they set themselves.
+// 对答案 (on the papers that have a key), copying the result, saving the picture, the help and the
+// about box. They are the window's own actions, so that their shortcuts work wherever the focus is
+// and the text fields' menus offer them too; Shift+F10 asks the focused control for its menu. What
+// they do is the window's business: each says so by a signal, but the zoom, which they set
+// themselves.
 #pragma once
 
 #include <QObject>
@@ -33,7 +33,7 @@ class WindowActions : public QObject {
   // Adds the actions to `window`, whose table `zoom` zooms.
   WindowActions(QWidget* window, WindowZoom* zoom);
 
-  // The paper shown, checked in the paper menu.
+  // The paper shown, checked in the paper menu; 对答案 where it has a key.
   void showPaper(const Paper& paper);
   // Undo and redo as the history offers them, named by the step they take.
   void showSteps(const SheetHistory& history);
@@ -46,6 +46,7 @@ class WindowActions : public QObject {
   void paperPicked(const cet::Paper& paper);
   void undoRequested();
   void redoRequested();
+  void checkAnswersRequested();
   void copyRequested();
   void saveRequested();
   void helpRequested();
@@ -66,6 +67,7 @@ class WindowActions : public QObject {
   QAction* actualSizeAction_ = nullptr;
   QAction* helpAction_ = nullptr;
   QShortcut* menuKey_ = nullptr;  // Shift+F10, as the Menu key
+  QAction* checkAnswersAction_ = nullptr;
   QAction* copyAction_ = nullptr;
   QAction* saveAction_ = nullptr;
   QAction* undoAction_ = nullptr;
