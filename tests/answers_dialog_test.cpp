@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -105,6 +106,11 @@ TEST_F(Answers, TheKeyboardAloneOpensPastesTypesAndFillsAsOneStep) {
   QTest::keyClick(focused(), Qt::Key_Tab);
   ASSERT_EQ(focusedName(), "txtMine");
   EXPECT_EQ(field("txtKey")->toPlainText(), kKey);
+  // A pinyin method left on does not take the letters: asked as an input
+  // method asks, the field wants none.
+  QInputMethodQueryEvent asked(Qt::ImEnabled);
+  QCoreApplication::sendEvent(focused(), &asked);
+  EXPECT_FALSE(asked.value(Qt::ImEnabled).toBool());
   QTest::keyClicks(focused(), kMine);
   EXPECT_EQ(field("txtMine")->toPlainText(), kMine);
   QStringList order;
@@ -168,8 +174,8 @@ TEST_F(Answers, TheGridSaysEachItemRightOrWrong) {
       {1, "1 A A 对", "第 1 题：答案 A，你的 A，对"},
       {2, "2 B C 错", "第 2 题：答案 B，你的 C，错"},
       {3, "3 C 空 错", "第 3 题：答案 C，你的 空，错"},
-      {4, "4 D — 未对", "第 4 题：答案 D，你的 —，未对"},
-      {5, "5 — — 未对", "第 5 题：答案 —，你的 —，未对"},
+      {4, "4 D — 未核对", "第 4 题：答案 D，你的 —，未核对"},
+      {5, "5 — — 未核对", "第 5 题：答案 —，你的 —，未核对"},
   };
   QSet<QRgb> colours;
   for (const auto& expected : kItems) {

@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>not checked</source>
-        <translation>未对</translation>
+        <translation>未核对</translation>
     </message>
     <message>
         <source>Item %1: key %2, yours %3, %4</source>

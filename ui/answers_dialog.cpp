@@ -38,8 +38,20 @@ enum Column { kItemColumn, kKeyColumn, kMineColumn, kVerdictColumn, kColumns };
 // each at 4.5:1 or more on the grid's white.
 const QColor kNotCheckedColour{0x59, 0x59, 0x59};
 
+// The candidate's letters are typed as letters: a pinyin input method left
+// on would take "bcbda" for pinyin to compose. A plain text field asks for
+// an input method whatever its attribute says, so this one says no.
+class LettersField : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    return query == Qt::ImEnabled ? QVariant(false) : QPlainTextEdit::inputMethodQuery(query);
+  }
+};
+
+template <typename Field = QPlainTextEdit>
 QPlainTextEdit* letterField(const QString& name, const QString& placeholder, QWidget* parent) {
-  auto* field = new QPlainTextEdit(parent);
+  auto* field = new Field(parent);
   field->setObjectName(name);
   field->setPlaceholderText(placeholder);
   field->setTabChangesFocus(true);
@@ -61,9 +73,9 @@ AnswersDialog::AnswersDialog(Session& session, QWidget* parent)
 
   key_ = letterField(QStringLiteral("txtKey"),
                      tr("Paste the answer key here, as copied from a web page or a PDF"), this);
-  mine_ = letterField(QStringLiteral("txtMine"),
-                      tr("Your letters in item order, e.g. BCADA DCB…; - for an item left blank"),
-                      this);
+  mine_ = letterField<LettersField>(
+      QStringLiteral("txtMine"),
+      tr("Your letters in item order, e.g. BCADA DCB…; - for an item left blank"), this);
   key_->setPlainText(toQString(session_.answerTexts().key));
   mine_->setPlainText(toQString(session_.answerTexts().mine));
   key_->setMinimumHeight(linesHigh(key_, kKeyLines));

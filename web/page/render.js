@@ -105,8 +105,8 @@ function answersPanelHtml() {
     '<button type="button" id="answers-close" class="close" aria-label="关闭">×</button></div>' +
     '<div class="panel-body">' +
     field('key', '答案', '把网上的答案整段粘贴进来，题号和字母即可，多余的文字不影响。') +
-    field('mine', '我的答案', '按题号顺序输入字母，如 bcbda dab…；空着的题写 -。') +
-    '<p class="field-hint legend">每格：题号，答案 / 我的答案，对错</p><div id="items" class="items"></div></div>' +
+    field('mine', '你的答案', '按题号顺序输入字母，如 bcbda dab…；空着的题写 -。') +
+    '<p class="field-hint legend">每格：题号，答案 / 你的答案，对错</p><div id="items" class="items"></div></div>' +
     '<div class="panel-foot"><button type="button" id="fill" class="primary" disabled>填入</button></div>' +
     '</dialog>';
 }
@@ -120,7 +120,7 @@ export function answersHtml(core, answers) {
     : shown ? esc(shown) : '<span aria-hidden="true">—</span><span class="sr-only">无</span>');
   const cell = (item) => `<li class="item" data-verdict="${item.verdict}"><span class="number">${item.item}</span>` +
     '<span class="letters"><span class="sr-only">题，答案</span>' + letter(item.key, '—') +
-    `<span aria-hidden="true"> / </span><span class="sr-only">，我的</span>${letter(item.mine, '空')}</span>` +
+    `<span aria-hidden="true"> / </span><span class="sr-only">，你的</span>${letter(item.mine, '空')}</span>` +
     `<span class="sr-only">，</span><span class="verdict-word">${verdicts[item.verdict]}</span></li>`;
   return answers.rows.map((row, index) => {
     const items = answers.items.filter(({ item }) => item >= row.first && item <= row.last);

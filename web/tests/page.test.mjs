@@ -357,14 +357,14 @@ describe('对答案', () => {
     let shown = await cells();
     assert.equal(shown.length, 55);
     assert.deepEqual(shown.slice(9, 12).map((cell) => cell.read),
-                     ['10题，答案A，我的A，对', '11题，答案D，我的无，未核对', '12题，答案B，我的无，未核对']);
+                     ['10题，答案A，你的A，对', '11题，答案D，你的无，未核对', '12题，答案B，你的无，未核对']);
     await typeMine(MINE);
     shown = await cells();
     assert.deepEqual(shown.filter((cell) => cell.verdict === 'wrong').map((cell) => cell.read),
-                     ['3题，答案A，我的B，错', '7题，答案C，我的A，错', '12题，答案B，我的A，错',
-                      '30题，答案K，我的A，错', '40题，答案A，我的B，错']);
+                     ['3题，答案A，你的B，错', '7题，答案C，你的A，错', '12题，答案B，你的A，错',
+                      '30题，答案K，你的A，错', '40题，答案A，你的B，错']);
     assert.equal(shown.filter((cell) => cell.verdict === 'right').length, 50);
-    assert.equal(shown[0].read, '1题，答案B，我的B，对');
+    assert.equal(shown[0].read, '1题，答案B，你的B，对');
     // Right and wrong differ in colour too, word and ground.
     const [right, wrong] = [shown[0], shown[2]];
     assert.notEqual(right.colour, wrong.colour);
