@@ -55,6 +55,16 @@ class WindowLanguage : public ::testing::TestWithParam<const Paper*> {
       EXPECT_TRUE(inTheWindowsLanguage(line)) << where.toStdString() << ": " << line.toStdString();
     }
   }
+  // What every widget says, a label's text too; answers where it was.
+  QString checkWidget(QWidget* widget) {
+    const QString where =
+        widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
+    check(where, widget->accessibleName());
+    check(where, widget->accessibleDescription());
+    check(where, widget->toolTip());
+    if (auto* label = qobject_cast<QLabel*>(widget)) check(where, label->text());
+    return where;
+  }
   void checkDialog(QDialog* dialog) {
     check(QStringLiteral("dialog title"), dialog->windowTitle());
     if (auto* page = dialog->findChild<QTextBrowser*>())
@@ -80,12 +90,7 @@ class WindowLanguage : public ::testing::TestWithParam<const Paper*> {
         ->setPlainText(QStringLiteral("bc-dadcb ab ffff"));
     check(QStringLiteral("dialog title"), dialog->windowTitle());
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-      const QString where =
-          widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
-      check(where, widget->accessibleName());
-      check(where, widget->accessibleDescription());
-      check(where, widget->toolTip());
-      if (auto* label = qobject_cast<QLabel*>(widget)) check(where, label->text());
+      const QString where = checkWidget(widget);
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(where, button->text());
       if (auto* field = qobject_cast<QPlainTextEdit*>(widget)) {
         check(where, field->placeholderText());
@@ -111,12 +116,7 @@ TEST_P(WindowLanguage, EveryTextIsChineseInAnEnglishLocale) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
   check(QStringLiteral("title"), frame.windowTitle());
   for (QWidget* widget : frame.findChildren<QWidget*>()) {
-    const QString where =
-        widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className();
-    check(where, widget->accessibleName());
-    check(where, widget->accessibleDescription());
-    check(where, widget->toolTip());
-    if (auto* label = qobject_cast<QLabel*>(widget)) check(where, label->text());
+    const QString where = checkWidget(widget);
     if (auto* menu = qobject_cast<QMenu*>(widget)) check(where, menu->title());
   }
   QAction* about = nullptr;
