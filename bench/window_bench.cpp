@@ -20,6 +20,9 @@ extern char** environ;  // POSIX leaves its declaration to the program
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -33,6 +36,7 @@ extern char** environ;  // POSIX leaves its declaration to the program
 
 #include "calc/papers.h"
 #include "ui/main_window.h"
+#include "ui/saved_state.h"
 
 namespace {
 
@@ -81,6 +85,61 @@ void BM_PasteMegabyteIntoTaskBox(benchmark::State& state) { pasteMegabyte(state,
 BENCHMARK(BM_PasteMegabyteOfDigitsIntoCountBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteMegabyteOfTextIntoCountBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteMegabyteIntoTaskBox)->Unit(benchmark::kMillisecond);
+
+// 对答案 open on band 6, its texts kept in a settings file of its own after
+// each change as the window keeps them.
+struct AnswersOpen {
+  QTemporaryDir folder;
+  cet::ui::SavedState saved{std::make_unique<QSettings>(folder.filePath(QStringLiteral("kept.ini")),
+                                                        QSettings::IniFormat)};
+  cet::ui::MainWindow window{cet::cet6Paper2016(), &saved};
+  QPlainTextEdit* key = nullptr;
+  QPlainTextEdit* mine = nullptr;
+
+  explicit AnswersOpen(benchmark::State& state) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window did not show");
+    QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+    key = window.findChild<QPlainTextEdit*>(QStringLiteral("txtKey"));
+    mine = window.findChild<QPlainTextEdit*>(QStringLiteral("txtMine"));
+    if (!key || !mine) state.SkipWithError("对答案 did not open");
+  }
+};
+
+// A key page's worth of explanations, 1 MiB of it, pasted into the key's
+// field: read, checked, the grid and the rows shown, the texts kept.
+void BM_PasteMegabyteIntoAnswerKey(benchmark::State& state) {
+  AnswersOpen answers(state);
+  QString page;
+  while (page.size() < (1 << 20))
+    page += QStringLiteral("46. D。解析：根据第 2 段 A) is wrong，故选 D。\n");
+  page.truncate(1 << 20);
+  QApplication::clipboard()->setText(page);
+  for (auto _ : state) {
+    answers.key->selectAll();
+    QTest::keyClick(answers.key, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_PasteMegabyteIntoAnswerKey)->Unit(benchmark::kMillisecond);
+
+// One letter typed into the candidate's field under a whole key: the check,
+// the grid of 55 items, the rows and the kept text written.
+void BM_LetterTypedAgainstAKey(benchmark::State& state) {
+  AnswersOpen answers(state);
+  answers.key->setPlainText(
+      QStringLiteral("1-25 BCADADCBCADBACDBACDACBADB 26-35 EIAOKBNFHC "
+                     "36-45 JEBGAKCFID 46-55 DBACBACDBA"));
+  answers.mine->setFocus();
+  for (auto _ : state) {
+    QTest::keyClick(answers.mine, Qt::Key_B);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (answers.mine->toPlainText().size() > 55) answers.mine->clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LetterTypedAgainstAKey)->Unit(benchmark::kMicrosecond);
 
 // Watches for the first paint of a top-level window.
 class FirstPaint : public QObject {
