@@ -452,6 +452,12 @@ KeyCheck checkAgainstKey(const Paper& paper, const ItemLetterSheet& key,
   return check;
 }
 
+std::u16string answerTextTooLong(std::size_t length) {
+  return u"粘贴的文字有 " + formatWholeNumber(static_cast<std::int64_t>(length)) + u" 字，超过了 " +
+         formatWholeNumber(static_cast<std::int64_t>(kLongestAnswerText)) +
+         u" 字，没有放进来：请只复制答案那一段。";
+}
+
 AnswerCheck checkAnswers(const Paper& paper, const AnswerTexts& texts) {
   AnswerCheck answers{readKey(paper, texts.key), readAnswers(paper, texts.mine), {}};
   answers.check = checkAgainstKey(paper, answers.key, answers.mine);

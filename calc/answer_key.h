@@ -101,6 +101,12 @@ struct KeyCheck {
 KeyCheck checkAgainstKey(const Paper& paper, const ItemLetterSheet& key,
                          const ItemLetterSheet& answers);
 
+// The longest key (or run of letters) a face takes: a key page with every
+// explanation stays well under it, and a browser lays out a megabyte pasted
+// into a text field for seconds. A paste past it is refused and said so.
+inline constexpr std::size_t kLongestAnswerText = std::size_t{1} << 16;
+std::u16string answerTextTooLong(std::size_t length);
+
 // The key and the candidate's letters as pasted and typed, kept with a
 // paper's entries so that a key corrected later checks again with one paste.
 struct AnswerTexts {

@@ -116,9 +116,14 @@ const AnswerTexts& Session::answerTextsOf(const Paper& paper) const {
 
 void Session::setAnswerTexts(const Paper& paper, AnswerTexts texts) {
   const std::size_t index = indexOf(paper);
-  if (&sheets_[index].paper() != &paper || answers_[index].texts == texts) return;
-  answers_[index].check = checkAnswers(paper, texts);
-  answers_[index].texts = std::move(texts);
+  Answers& answers = answers_[index];
+  if (&sheets_[index].paper() != &paper || answers.texts == texts) return;
+  // A letter typed reads the letters again, not a long key pasted before them.
+  AnswerCheck& check = answers.check;
+  if (texts.key != answers.texts.key) check.key = readKey(paper, texts.key);
+  if (texts.mine != answers.texts.mine) check.mine = readAnswers(paper, texts.mine);
+  check.check = checkAgainstKey(paper, check.key, check.mine);
+  answers.texts = std::move(texts);
 }
 
 bool Session::switchTo(const Paper& paper) {

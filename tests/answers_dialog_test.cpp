@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include "calc/answer_key.h"
 #include "calc/papers.h"
@@ -132,6 +133,24 @@ TEST_F(Answers, TheKeyboardAloneOpensPastesTypesAndFillsAsOneStep) {
   backToTheWindow();
   QTest::keyClick(keys(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(counts(), "8 7 10 10 10 10 15 15");
+}
+
+// A megabyte pasted is refused whole and said where it was pasted; the key
+// in the field stays, and a paste up to the longest key is taken.
+TEST_F(Answers, APastePastTheLongestKeyIsRefusedAndSaid) {
+  open(cet6Paper2016());
+  ASSERT_NE(pressCtrlK(), nullptr);
+  field("txtKey")->setPlainText(kKey);
+  field("txtKey")->selectAll();
+  const auto pasted = static_cast<qsizetype>(kLongestAnswerText) + 1;
+  QGuiApplication::clipboard()->setText(QString(pasted, u'B'));
+  QTest::keyClick(field("txtKey"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field("txtKey")->toPlainText(), kKey);
+  EXPECT_EQ(QToolTip::text(), QString::fromStdU16String(answerTextTooLong(kLongestAnswerText + 1)));
+
+  QGuiApplication::clipboard()->setText(QString(pasted - 1, u'B'));
+  QTest::keyClick(field("txtMine"), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field("txtMine")->toPlainText().size(), pasted - 1);
 }
 
 TEST_F(Answers, EscapeClosesWithoutAStepAndTheTextsStayForTheNextRun) {

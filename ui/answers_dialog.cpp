@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -11,6 +12,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTextCursor>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -38,20 +41,42 @@ enum Column { kItemColumn, kKeyColumn, kMineColumn, kVerdictColumn, kColumns };
 // each at 4.5:1 or more on the grid's white.
 const QColor kNotCheckedColour{0x59, 0x59, 0x59};
 
-// The candidate's letters are typed as letters: a pinyin input method left
-// on would take "bcbda" for pinyin to compose. A plain text field asks for
-// an input method whatever its attribute says, so this one says no.
-class LettersField : public QPlainTextEdit {
+// A field of 对答案. A paste past the longest text a key may be is refused
+// whole, and said where it was made. The candidate's letters are typed as
+// letters: a pinyin input method left on would take "bcbda" for pinyin to
+// compose, and a plain text field asks for an input method whatever its
+// attribute says, so that one says no.
+class AnswerField : public QPlainTextEdit {
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  AnswerField(bool lettersOnly, QWidget* parent)
+      : QPlainTextEdit(parent), lettersOnly_(lettersOnly) {}
+
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-    return query == Qt::ImEnabled ? QVariant(false) : QPlainTextEdit::inputMethodQuery(query);
+    if (lettersOnly_ && query == Qt::ImEnabled) return false;
+    return QPlainTextEdit::inputMethodQuery(query);
   }
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    const QTextCursor cursor = textCursor();
+    const auto length = static_cast<std::size_t>(document()->characterCount() - 1 -
+                                                 (cursor.selectionEnd() - cursor.selectionStart()) +
+                                                 source->text().size());
+    if (length > kLongestAnswerText) {
+      QToolTip::showText(mapToGlobal(cursorRect().bottomLeft()),
+                         toQString(answerTextTooLong(length)), this);
+      return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+  }
+
+ private:
+  bool lettersOnly_;
 };
 
-template <typename Field = QPlainTextEdit>
-QPlainTextEdit* letterField(const QString& name, const QString& placeholder, QWidget* parent) {
-  auto* field = new Field(parent);
+QPlainTextEdit* answerField(const QString& name, const QString& placeholder, bool lettersOnly,
+                            QWidget* parent) {
+  auto* field = new AnswerField(lettersOnly, parent);
   field->setObjectName(name);
   field->setPlaceholderText(placeholder);
   field->setTabChangesFocus(true);
@@ -71,11 +96,12 @@ AnswersDialog::AnswersDialog(Session& session, QWidget* parent)
   setObjectName(QStringLiteral("dlgAnswers"));
   setWindowTitle(tr("Check answers"));
 
-  key_ = letterField(QStringLiteral("txtKey"),
-                     tr("Paste the answer key here, as copied from a web page or a PDF"), this);
-  mine_ = letterField<LettersField>(
-      QStringLiteral("txtMine"),
-      tr("Your letters in item order, e.g. BCADA DCB…; - for an item left blank"), this);
+  key_ =
+      answerField(QStringLiteral("txtKey"),
+                  tr("Paste the answer key here, as copied from a web page or a PDF"), false, this);
+  mine_ = answerField(QStringLiteral("txtMine"),
+                      tr("Your letters in item order, e.g. BCADA DCB…; - for an item left blank"),
+                      true, this);
   key_->setPlainText(toQString(session_.answerTexts().key));
   mine_->setPlainText(toQString(session_.answerTexts().mine));
   key_->setMinimumHeight(linesHigh(key_, kKeyLines));

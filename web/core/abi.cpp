@@ -275,6 +275,15 @@ CET_EXPORT(cet_set_mine) const char* cetSetMine(std::size_t length) {
 // The shown paper's key check as it stands.
 CET_EXPORT(cet_answers) const char* cetAnswers() { return answers(); }
 
+// What the page says of a paste of `length` characters past
+// `longestAnswerText`, which it refuses before the field takes it.
+CET_EXPORT(cet_answer_text_too_long) const char* cetAnswerTextTooLong(std::size_t length) {
+  Json& j = calculator().json;
+  j.clear();
+  j.string(answerTextTooLong(length));
+  return j.text().c_str();
+}
+
 // 填入: every row the check counts takes its count, as one step.
 CET_EXPORT(cet_fill) const char* cetFill() {
   Session& session = calculator().session;

@@ -111,6 +111,7 @@ void writePapers(Json& j) {
   j.open('{').key("totalName").string(kTotalName).key("scale").string(scaleName());
   j.key("rightWord").string(kRightWord).key("wrongWord").string(kWrongWord);
   j.key("markingBands").string(kMarkingBands);
+  j.key("longestAnswerText").number(static_cast<double>(kLongestAnswerText));
   j.key("papers").open('[');
   for (const Paper* paper : allPapers()) {
     j.open('{').key("id").string(paper->id).key("name").string(paper->menuName);

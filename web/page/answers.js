@@ -16,6 +16,17 @@ export class AnswersPanel {
       // An input method's text goes over once it is committed.
       field.addEventListener('input', (event) => { if (!event.isComposing) this.changed(field); });
       field.addEventListener('compositionend', () => this.changed(field));
+      // A paste past the longest key is refused before the field takes it: a
+      // browser lays out a megabyte in a text field for seconds.
+      for (const [kind, data] of [['paste', 'clipboardData'], ['drop', 'dataTransfer']]) {
+        field.addEventListener(kind, (event) => {
+          const added = event[data]?.getData('text/plain') ?? '';
+          const kept = field.value.length - (field.selectionEnd - field.selectionStart);
+          if (kept + added.length <= this.core.longestAnswerText) return;
+          event.preventDefault();
+          this.refused(field, kept + added.length);
+        });
+      }
     }
     $('fill').addEventListener('click', () => this.fill());
     $('answers-close').addEventListener('click', () => this.panel.close());
@@ -33,6 +44,11 @@ export class AnswersPanel {
   changed(field) {
     this.showCheck(field.id === 'key' ? this.core.setKey(field.value) : this.core.setMine(field.value));
     keep(this.core);
+  }
+
+  // Said under the field, where its problems are, until its text next changes.
+  refused(field, length) {
+    $(`${field.id}-problems`).prepend(element('li', {}, this.core.answerTextTooLong(length)));
   }
 
   showCheck(answers) {

@@ -54,5 +54,6 @@ export async function coreOf(module) {
     setMine: (text) => read(exports.cet_set_mine(put(text))),
     answers: () => read(exports.cet_answers()),
     fill: () => read(exports.cet_fill()),
+    answerTextTooLong: (length) => read(exports.cet_answer_text_too_long(length)),
   };
 }

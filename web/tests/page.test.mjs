@@ -401,6 +401,20 @@ describe('对答案', () => {
     assert.equal(await page.$eval('#undo', (button) => button.title), '撤销对答案');
   });
 
+  test('a paste past the longest key is refused before the field takes it, and said under it', async () => {
+    await pasteKey(KEY);
+    const longest = await page.evaluate(() => window.cetPage.core.longestAnswerText);
+    await pasteKey('B'.repeat(longest + 1));
+    assert.equal(await page.$eval('#key', (field) => field.value), KEY);
+    assert.deepEqual(await page.$$eval('#key-problems li', (all) => all.map((problem) => problem.textContent)),
+                     [`粘贴的文字有 ${longest + 1} 字，超过了 ${longest} 字，没有放进来：请只复制答案那一段。`]);
+    await replaceIn('#mine', async () => {
+      await page.evaluate((copied) => navigator.clipboard.writeText(copied), 'b'.repeat(longest));
+      await page.keyboard.press('KeyV', { commands: ['Paste'] });
+    });
+    assert.equal(await page.$eval('#mine', (field) => field.value.length), longest);
+  });
+
   test('at 320 px the panel scrolls only down, 填入 stays in reach, and it reads well in both schemes', async () => {
     await fresh('cet6', SMALL_PHONE);
     await allowClipboard();
