@@ -34,6 +34,7 @@ extern char** environ;  // POSIX leaves its declaration to the program
 #include <string>
 #include <vector>
 
+#include "calc/answer_key.h"
 #include "calc/papers.h"
 #include "ui/main_window.h"
 #include "ui/saved_state.h"
@@ -106,22 +107,25 @@ struct AnswersOpen {
   }
 };
 
-// A key page's worth of explanations, 1 MiB of it, pasted into the key's
-// field: read, checked, the grid and the rows shown, the texts kept.
-void BM_PasteMegabyteIntoAnswerKey(benchmark::State& state) {
+// The longest key the field takes, a key page's explanations over and over,
+// pasted into the key's field: read, checked, the grid and the rows shown,
+// the texts kept. A longer paste is refused at once.
+void BM_PasteLongestAnswerKey(benchmark::State& state) {
   AnswersOpen answers(state);
+  const auto longest = static_cast<qsizetype>(cet::kLongestAnswerText);
   QString page;
-  while (page.size() < (1 << 20))
+  while (page.size() < longest)
     page += QStringLiteral("46. D。解析：根据第 2 段 A) is wrong，故选 D。\n");
-  page.truncate(1 << 20);
+  page.truncate(longest);
   QApplication::clipboard()->setText(page);
   for (auto _ : state) {
     answers.key->selectAll();
     QTest::keyClick(answers.key, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
   }
+  if (answers.key->toPlainText() != page) state.SkipWithError("the key was not taken");
 }
-BENCHMARK(BM_PasteMegabyteIntoAnswerKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteLongestAnswerKey)->Unit(benchmark::kMillisecond);
 
 // One letter typed into the candidate's field under a whole key: the check,
 // the grid of 55 items, the rows and the kept text written.
