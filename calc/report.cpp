@@ -80,7 +80,9 @@ void nameWrongItems(Report& report, const KeyCheck& check) {
   for (ReportSection& section : report.sections) {
     for (ReportRow& shown : section.rows) {
       for (const RowCheck& row : check.rows) {
-        if (row.row == shown.row) shown.counts += wrongItemsText(row.wrong);
+        if (row.row != shown.row) continue;
+        shown.counts += wrongItemsText(row.wrong);
+        shown.wrongItems = row.wrong;
       }
     }
   }

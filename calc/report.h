@@ -18,8 +18,9 @@ class Session;
 
 struct ReportRow {
   std::u16string_view title;
-  std::u16string counts;  // "对 8，错 0", or the self-estimated mark alone: "10"
-  std::size_t row = 0;    // the paper's row
+  std::u16string counts;             // "对 8，错 0", or the self-estimated mark alone: "10"
+  std::size_t row = 0;               // the paper's row
+  std::vector<int> wrongItems = {};  // as a key check named them after the counts
 };
 
 // The words before a row's right and wrong counts: "对 8", "错 0".

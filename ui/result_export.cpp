@@ -15,7 +15,6 @@
 #include <cmath>
 
 #include "calc/report.h"
-#include "calc/result.h"
 #include "calc/session.h"
 #include "ui/qt_text.h"
 #include "ui/sheet_view.h"
@@ -67,16 +66,11 @@ QImage withNotes(const QImage& table, const QStringList& notes, qreal zoom, qrea
 QString resultText(const Session& session) { return toQString(reportText(reportOf(session))); }
 
 QStringList wrongItemLines(const Session& session) {
-  // The rows whose counts the session's report names more of than the
-  // sheet's own report does.
-  const Report named = reportOf(session);
-  const Report plain = reportOf(resultOf(session.sheet()), session.sheet().decimalSeparator());
   QStringList lines;
-  for (std::size_t section = 0; section < named.sections.size(); ++section) {
-    const std::vector<ReportRow>& rows = named.sections[section].rows;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (rows[row].counts == plain.sections[section].rows[row].counts) continue;
-      lines << toQString(rows[row].title) + QLatin1Char(' ') + toQString(rows[row].counts);
+  for (const ReportSection& section : reportOf(session).sections) {
+    for (const ReportRow& row : section.rows) {
+      if (row.wrongItems.empty()) continue;
+      lines << toQString(row.title) + QLatin1Char(' ') + toQString(row.counts);
     }
   }
   return lines;
